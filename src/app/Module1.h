@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/SharedCalcState.h"
+
+/// The shared code module: owns the one SharedCalcState of the run and its reset.
+namespace Module1 {
+
+/// The run's shared calculation state.
+SharedCalcState& state();
+
+/// Puts every group of the shared state back to its starting value. Paths, the print
+/// destination, the taxable income and ZovorAzi's inputs, the loan principal, the amortisation
+/// schedules and the company car template keep what they hold.
+void InitialiseAll(SharedCalcState& state);
+
+/// Looks up an annual taxable income on the income tax scale and keeps the input and the
+/// result in the shared state, as every caller of the lookup does.
+const TaxOnIncome& lookupIncomeTax(SharedCalcState& state, double taxableIncome);
+
+} // namespace Module1

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The display masks of the program's result fields, grids and reports. One formatter serves
+/// them all, so a figure reads the same on the screen and on paper.
+enum class DisplayMask {
+    Whole,          ///< " 0": whole rand, a leading blank
+    OneDecimal,     ///< " 0.0"
+    TwoDecimals,    ///< " 0.00"
+    ThreeDecimals,  ///< " 0.000": rates
+    Grid,           ///< "# ### ### ###.00": thousands spaced, no leading zero
+    GridWithZero,   ///< "# ### ### ##0.00 ": thousands spaced, a leading zero, a trailing blank
+};
+
+namespace DisplayFormat {
+
+/// The value as the mask shows it. Halves are shown rounded away from zero, as a display does;
+/// the value itself is not changed.
+std::string format(double value, DisplayMask mask);
+
+/// The mask of its pattern text (" 0.00" -> TwoDecimals); no value for an unknown pattern.
+std::optional<DisplayMask> maskFromPattern(std::string_view pattern);
+
+/// Number of decimals a mask shows.
+int decimalsOf(DisplayMask mask);
+
+} // namespace DisplayFormat
