@@ -1,0 +1,376 @@
+#include "app/MDIForm1.h"
+
+#include "app/Module1.h"
+#include "app/ProgramVersion.h"
+#include "app/frmAbout.h"
+#include "app/frmHelpBrowser.h"
+#include "controls/MessageService.h"
+#include "controls/WaitCursor.h"
+#include "report/ReportRunner.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+/// How the window is arranged after a menu command opens it.
+enum class Arrange { None, Cascade, CompanyCar };
+
+/// One command of a drop-down menu. A caption of "-" is a separator.
+struct MenuCommand {
+    const char* objectName;
+    const char* caption;
+    const char* windowName; ///< the calculator it opens, if any
+    Arrange arrange;
+};
+
+struct Menu {
+    const char* objectName;
+    const char* caption;
+    std::vector<MenuCommand> commands;
+};
+
+const std::vector<Menu>& menuTable() {
+    static const std::vector<Menu> menus{
+        {"mnuFile",
+         "&File",
+         {{"mnuNew", "&Initialise All", nullptr, Arrange::None},
+          {"Space1", "-", nullptr, Arrange::None},
+          {"mnuPrinterSet", "&Printer Setup", nullptr, Arrange::None},
+          {"Space2", "-", nullptr, Arrange::None},
+          {"mnuExit", "E&xit", nullptr, Arrange::None}}},
+        {"mnuTrelv",
+         "&Trelvan",
+         {{"mnuTrelvMon", "&Monthly", "frmTrelvanMon", Arrange::Cascade},
+          {"mnuTrelvAnn", "&Annual", "frmTrelvanAnn", Arrange::Cascade}}},
+        {"mnuFTax",
+         "F&orwardTax",
+         {{"mnuFTaxMon", "&Monthly", "frmFTaxMon", Arrange::Cascade},
+          {"mnuFTaxAnn", "&Annual", "frmFTaxAnn", Arrange::Cascade}}},
+        {"mnuTaxCalc",
+         "&TaxCalcs",
+         {{"mnuAnnual", "&Annual", "frmAnnual", Arrange::None},
+          {"mnuMonthly", "&Monthly", "frmMonthly", Arrange::None},
+          {"mnuFortNight", "&FortNightly", "frmFortNight", Arrange::None},
+          {"mnuWeekly", "&Weekly", "frmWeekly", Arrange::None},
+          {"mnuDaily", "&Daily", "frmDaily", Arrange::None}}},
+        // A command straight on the menu bar.
+        {"ZovorAzi", "ZovorAzi", {{"ZovorAzi", "ZovorAzi", "frmSnapTax", Arrange::None}}},
+        {"mnuCarCalcs",
+         "&Car Calculations",
+         {{"mnuCompCar", "&Company car", "frmCompCar", Arrange::CompanyCar},
+          {"mnuCarAll1", "Car Allowance", "frmCarAll1", Arrange::Cascade}}},
+        {"mnuBusinessCalcs",
+         "Bu&siness Calculations",
+         {{"mnuInflationProject", "Inflation Projections", "frmInflation", Arrange::None},
+          {"mnuLoans", "Loans", "frmLoans", Arrange::None},
+          {"mnuLoansBuster", "Loan buster", "frmLoanBuster", Arrange::None},
+          {"mnuLoansComparison", "Loan comparison", "frmLoanComp", Arrange::None},
+          {"mnuDailyBalance", "Daily balance", "frmDayBal", Arrange::None}}},
+        {"mnuMSCalculator",
+         "&MS-Calculator",
+         {{"mnuMSCalculator", "&MS-Calculator", nullptr, Arrange::None}}},
+        {"mnuHelp",
+         "&Help/Videos",
+         {{"mnuContents", "Trelvan 2023 Help", nullptr, Arrange::None},
+          {"VideoLectures1", "Video Lectures", nullptr, Arrange::None},
+          {"mnuHelpSearchForHelpOn", "&Search For Help On...", nullptr, Arrange::None},
+          {"Space3", "-", nullptr, Arrange::None},
+          {"mnuAbout", "&About Trelvan2023...", nullptr, Arrange::None}}},
+    };
+    return menus;
+}
+
+Arrange arrangementOf(const QString& windowName) {
+    for (const Menu& menu : menuTable())
+        for (const MenuCommand& command : menu.commands)
+            if (command.windowName && windowName == QLatin1String(command.windowName))
+                return command.arrange;
+    return Arrange::None;
+}
+
+/// The windows "&Initialise All" closes, in this order, each only if it is open. The
+/// fortnightly check and ZovorAzi stay open.
+const char* const kClosedByInitialiseAll[] = {
+    "frmAnnual",     "frmMonthly",    "frmWeekly",   "frmDaily",     "frmCompCar",
+    "frmCarAll1",    "frmHelpBrowser", "frmInflation", "frmLoans",    "frmLoanBuster",
+    "frmLoanComp",   "frmDayBal",     "frmTrelvanMon", "frmTrelvanAnn", "frmFTaxMon",
+    "frmFTaxAnn"};
+
+constexpr int kTwipsPerPixel = 15;
+
+} // namespace
+
+MDIForm1::MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget* parent)
+    : QMainWindow(parent), m_programFolder(programFolder), m_state(state),
+      m_reportRunner(std::make_unique<ReportRunner>(programFolder, this)),
+      m_context{state, *m_reportRunner, programFolder}, m_startupStore(programFolder) {
+    setObjectName("MDIForm1");
+    setWindowTitle("Trelvan 2023");
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName("mdiArea");
+    m_mdiArea->viewport()->installEventFilter(this);
+    setCentralWidget(m_mdiArea);
+    paintBackground();
+    buildMenus();
+
+    m_disclaimerPrompt = [this](QWidget* parentWindow) {
+        frmDisclaimerYesNo dialog(parentWindow);
+        dialog.adjustSize();
+        placeByNoticeRule(&dialog, size());
+        dialog.move(mapToGlobal(dialog.pos()));
+        dialog.raise();
+        dialog.exec();
+        return dialog.decision();
+    };
+}
+
+MDIForm1::~MDIForm1() {
+    if (m_helpBrowser)
+        delete m_helpBrowser.data();
+}
+
+void MDIForm1::buildMenus() {
+    for (const Menu& menu : menuTable()) {
+        const bool barCommand = menu.commands.size() == 1 &&
+                                QLatin1String(menu.commands.front().objectName) ==
+                                    QLatin1String(menu.objectName);
+        QMenu* dropDown = nullptr;
+        if (!barCommand) {
+            dropDown = menuBar()->addMenu(QString::fromUtf8(menu.caption));
+            dropDown->setObjectName(menu.objectName);
+            dropDown->menuAction()->setObjectName(menu.objectName);
+        }
+        for (const MenuCommand& command : menu.commands) {
+            QAction* action = nullptr;
+            if (QLatin1String(command.caption) == QLatin1String("-")) {
+                action = dropDown->addSeparator();
+            } else if (barCommand) {
+                action = menuBar()->addAction(QString::fromUtf8(command.caption));
+            } else {
+                action = dropDown->addAction(QString::fromUtf8(command.caption));
+            }
+            action->setObjectName(command.objectName);
+            if (command.windowName) {
+                const QString windowName = QString::fromLatin1(command.windowName);
+                m_commands.insert(windowName, action);
+                action->setEnabled(false); // until its calculator is registered
+                connect(action, &QAction::triggered, this,
+                        [this, windowName] { openCalculator(windowName); });
+            }
+        }
+    }
+
+    auto commandNamed = [this](const char* name) { return findChild<QAction*>(name); };
+    connect(commandNamed("mnuNew"), &QAction::triggered, this, &MDIForm1::initialiseAll);
+    connect(commandNamed("mnuPrinterSet"), &QAction::triggered, this,
+            &MDIForm1::showPrinterSetup);
+    connect(commandNamed("mnuExit"), &QAction::triggered, this, &QWidget::close);
+    connect(commandNamed("mnuMSCalculator"), &QAction::triggered, this,
+            &MDIForm1::startCalculatorProgram);
+    connect(commandNamed("mnuContents"), &QAction::triggered, this, &MDIForm1::showHelp);
+    connect(commandNamed("VideoLectures1"), &QAction::triggered, this,
+            &MDIForm1::openVideoLectures);
+    connect(commandNamed("mnuAbout"), &QAction::triggered, this, &MDIForm1::showAbout);
+    // Kept for the menu's shape; it is never shown and does nothing.
+    commandNamed("mnuHelpSearchForHelpOn")->setVisible(false);
+}
+
+void MDIForm1::registerCalculator(const QString& windowName, CalculatorFactory factory) {
+    m_factories.insert(windowName, std::move(factory));
+    if (QAction* command = m_commands.value(windowName))
+        command->setEnabled(true);
+}
+
+bool MDIForm1::start() {
+    WaitCursor hourglass;
+    m_background = QPixmap(QDir(m_programFolder).filePath("Trelv.jpg"));
+    paintBackground();
+    setWindowTitle(ProgramVersion::caption());
+    showMaximized();
+    QCoreApplication::processEvents();
+
+    Module1::InitialiseAll(m_state);
+    m_state.paths.reportDatabase = QDir(m_programFolder).filePath("Crysprin.db").toStdString();
+    m_state.paths.settingsDatabase = QDir(m_programFolder).filePath("Settings.db").toStdString();
+
+    if (!runStartupNotices()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool MDIForm1::runStartupNotices() {
+    if (m_startupStore.viewAbout())
+        showAbout();
+    const int version = ProgramVersion::disclaimerNumber();
+    if (version > m_startupStore.var1()) {
+        const auto decision = m_disclaimerPrompt(this);
+        if (decision != frmDisclaimerYesNo::Decision::Accepted)
+            return false;
+        m_startupStore.setVar1(static_cast<short>(version));
+    }
+    return true;
+}
+
+QWidget* MDIForm1::openWindow(const QString& windowName) const {
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == windowName)
+            return sub->widget();
+    return nullptr;
+}
+
+QWidget* MDIForm1::openCalculator(const QString& windowName) {
+    const auto factory = m_factories.constFind(windowName);
+    if (factory == m_factories.constEnd())
+        return nullptr;
+    WaitCursor hourglass;
+    QWidget* window = openWindow(windowName);
+    if (window) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        if (sub->isMinimized())
+            sub->showNormal();
+        m_mdiArea->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        window = (*factory)(m_context);
+        window->setObjectName(windowName);
+        QMdiSubWindow* sub = m_mdiArea->addSubWindow(
+            window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowIcon(QIcon(QPixmap(1, 1))); // no stray system icon in the title bar
+        sub->adjustSize();
+        sub->show();
+        m_mdiArea->setActiveSubWindow(sub);
+    }
+
+    switch (arrangementOf(windowName)) {
+    case Arrange::Cascade:
+        m_mdiArea->cascadeSubWindows();
+        break;
+    case Arrange::CompanyCar:
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+            resize(13405 / kTwipsPerPixel, height());
+            m_mdiArea->cascadeSubWindows();
+        }
+        break;
+    case Arrange::None:
+        break;
+    }
+    return window;
+}
+
+void MDIForm1::initialiseAll() {
+    {
+        WaitCursor hourglass;
+        Module1::InitialiseAll(m_state);
+    }
+    for (const char* name : kClosedByInitialiseAll) {
+        const QString windowName = QString::fromLatin1(name);
+        if (windowName == QLatin1String("frmHelpBrowser")) {
+            if (m_helpBrowser)
+                m_helpBrowser->close();
+            continue;
+        }
+        if (QWidget* window = openWindow(windowName))
+            window->parentWidget()->close();
+    }
+}
+
+void MDIForm1::showAbout() {
+    WaitCursor hourglass;
+    if (QWidget* about = openWindow("frmAbout")) {
+        m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(about->parentWidget()));
+        return;
+    }
+    auto* about = new frmAbout(m_startupStore);
+    QMdiSubWindow* sub = m_mdiArea->addSubWindow(
+        about, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(QIcon(QPixmap(1, 1)));
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    placeByNoticeRule(sub, m_mdiArea->viewport()->size());
+    sub->show();
+}
+
+void MDIForm1::placeByNoticeRule(QWidget* window, const QSize& area) const {
+    const int left = (area.width() - window->width()) / 2;
+    const int top = (area.height() - window->height()) / 4;
+    window->move(std::max(0, left), std::max(0, top));
+}
+
+void MDIForm1::showHelp() {
+    if (!m_helpBrowser) {
+        m_helpBrowser = new frmHelpBrowser(QDir(m_programFolder).filePath("tl2022Help.pdf"));
+        m_helpBrowser->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_helpBrowser->show();
+    m_helpBrowser->raise();
+    m_helpBrowser->activateWindow();
+}
+
+void MDIForm1::showPrinterSetup() {
+    // The system's printer set-up; cancelling it or any failure is ignored.
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void MDIForm1::startCalculatorProgram() {
+    QStringList arguments = QProcess::splitCommand(m_startupStore.calculatorCommand());
+    const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments)) {
+        Messages::show(this, MessageIcon::None, QString(),
+                       "The Microsoft Calculator is not installed or in the Windows directory");
+    }
+}
+
+void MDIForm1::openVideoLectures() {
+    QDesktopServices::openUrl(QUrl(m_startupStore.videoLecturesUrl()));
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    // Every calculator closes with the main window and runs its own closing rules; the help
+    // window, a top-level window of its own, is closed explicitly.
+    m_mdiArea->closeAllSubWindows();
+    if (m_helpBrowser)
+        m_helpBrowser->close();
+    event->accept();
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::Resize)
+        paintBackground();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::paintBackground() {
+    // Light grey with the picture centred; without the picture a plain grey background.
+    const QSize area = m_mdiArea->viewport()->size().expandedTo(QSize(1, 1));
+    QPixmap canvas(area);
+    canvas.fill(QColor(192, 192, 192));
+    if (!m_background.isNull()) {
+        QPainter painter(&canvas);
+        const QPixmap picture =
+            (m_background.width() > area.width() || m_background.height() > area.height())
+                ? m_background.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                : m_background;
+        painter.drawPixmap((area.width() - picture.width()) / 2,
+                           (area.height() - picture.height()) / 2, picture);
+    }
+    m_mdiArea->setBackground(QBrush(canvas));
+}

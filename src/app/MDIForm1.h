@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/CalculatorContext.h"
+#include "app/StartupStore.h"
+#include "app/frmDisclaimerYesNo.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QMdiArea;
+class QMdiSubWindow;
+class ReportRunner;
+class frmHelpBrowser;
+struct SharedCalcState;
+
+/// The program's one main window: it holds every calculator as a child window, carries the
+/// menu bar, owns the shared report runner and runs the start-up sequence. It hosts and
+/// routes; the calculators keep their own logic.
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Creates a calculator window for the given context.
+    using CalculatorFactory = std::function<QWidget*(CalculatorContext&)>;
+    /// Asks the user to accept the disclaimer; tests replace it so no modal box can hang.
+    using DisclaimerPrompt = std::function<frmDisclaimerYesNo::Decision(QWidget* parent)>;
+
+    MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    /// Makes the menu command that opens `windowName` open what `factory` creates. Commands
+    /// whose calculator is not registered stay in the menu, disabled.
+    void registerCalculator(const QString& windowName, CalculatorFactory factory);
+
+    void setDisclaimerPrompt(DisclaimerPrompt prompt) { m_disclaimerPrompt = std::move(prompt); }
+
+    /// The start-up sequence. Returns false when the disclaimer was not accepted: the main
+    /// window has then closed and the program ends.
+    bool start();
+
+    /// Opens a calculator window, or brings the open one forward unchanged.
+    QWidget* openCalculator(const QString& windowName);
+
+    /// The open child window of that name, if any.
+    QWidget* openWindow(const QString& windowName) const;
+
+    /// "&Initialise All": resets the shared state and closes the listed calculator windows.
+    void initialiseAll();
+
+    void showAbout();
+    void showHelp();
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    ReportRunner& reportRunner() { return *m_reportRunner; }
+    CalculatorContext& context() { return m_context; }
+    frmHelpBrowser* helpBrowser() const { return m_helpBrowser; }
+    StartupStore& startupStore() { return m_startupStore; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void paintBackground();
+    bool runStartupNotices();
+    void placeByNoticeRule(QWidget* window, const QSize& area) const;
+    void startCalculatorProgram();
+    void openVideoLectures();
+    void showPrinterSetup();
+
+    QString m_programFolder;
+    SharedCalcState& m_state;
+    std::unique_ptr<ReportRunner> m_reportRunner;
+    CalculatorContext m_context;
+    StartupStore m_startupStore;
+    QMdiArea* m_mdiArea;
+    QPixmap m_background;
+    QHash<QString, CalculatorFactory> m_factories;
+    QHash<QString, QAction*> m_commands; ///< window name -> menu command that opens it
+    QPointer<frmHelpBrowser> m_helpBrowser;
+    DisclaimerPrompt m_disclaimerPrompt;
+};
