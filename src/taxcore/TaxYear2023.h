@@ -26,14 +26,15 @@ struct TaxYear2023 {
 
     // Rebates, rand a year.
     double primaryRebate = 16425;
-    double secondaryRebate = 9000;  ///< from age 65
-    double tertiaryRebate = 2997;   ///< from age 75
+    double secondaryRebate = 9000; ///< from age 65
+    double tertiaryRebate = 2997;  ///< from age 75
     int secondaryRebateAge = 65;
     int tertiaryRebateAge = 75;
 
     // Medical scheme fees tax credit, rand a month.
     double medicalCreditFirstTwo = 347; ///< main member and first dependant, each
     double medicalCreditFurther = 234;  ///< each further beneficiary
+    int medicalCreditFirstCount = 2;    ///< beneficiaries at the higher credit
     // Additional medical expenses tax credit.
     double additionalCreditRate = 0.333;
     double additionalCreditFeesMultiple = 3;
@@ -49,6 +50,20 @@ struct TaxYear2023 {
     double fortnightsPerYear = 26;
     double weeksPerYear = 52;
     double workingDaysPerYear = 260;
+    double fortnightsPerMonth = 2; ///< a fortnight's share of a month's medical credit
+    double weeksPerMonth = 4;      ///< a week's share of a month's medical credit
+
+    /// Normal days of each calendar month, January first; February always has 28, as the tax
+    /// year ends on 28 February 2023.
+    std::array<int, 12> normalDaysOfMonth{{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+
+    // Standing choices of the tax calculators as the year starts (the Setup record's values).
+    double employeeUifRate = 1;          ///< percent
+    double employerUifRate = 1;          ///< percent
+    double skillsLevyRate = 1;           ///< percent
+    double uifMonthlyLimit = 17712;      ///< UIF remuneration ceiling of a month, rand
+    double travelInclusionRate = 0.8;    ///< share of a travel allowance that is taxable
+    double travelInclusionRateLow = 0.2; ///< the other inclusion rate the setup panels offer
 
     /// The year's first and last day as day serials (01/03/2022 and 28/02/2023).
     int firstDay = 44621;

@@ -1,0 +1,229 @@
+#include "taxcore/PayrollRules.h"
+
+#include "common/DaySerial.h"
+#include "common/Rounding.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr double kPercent = 100;
+
+double atLeastZero(double value) {
+    return value < 0 ? 0 : value;
+}
+
+void requirePositive(double value, const char* what) {
+    if (!(value > 0))
+        throw std::invalid_argument(std::string("PeriodTax: ") + what + " must be above 0");
+}
+
+} // namespace
+
+double PayrollRules::MedicalCreditPerMonth(short beneficiaries) const {
+    if (beneficiaries <= 0)
+        return 0;
+    const int firstCount = m_year.medicalCreditFirstCount;
+    if (beneficiaries <= firstCount)
+        return beneficiaries * m_year.medicalCreditFirstTwo;
+    return firstCount * m_year.medicalCreditFirstTwo +
+           (beneficiaries - firstCount) * m_year.medicalCreditFurther;
+}
+
+double PayrollRules::MedicalCreditForPeriod(PayPeriod period, short beneficiaries) const {
+    const double monthly = MedicalCreditPerMonth(beneficiaries);
+    switch (period) {
+    case PayPeriod::Annual:
+        return monthly * m_year.monthsPerYear;
+    case PayPeriod::Month:
+        return monthly;
+    case PayPeriod::Fortnight:
+        return monthly / m_year.fortnightsPerMonth;
+    case PayPeriod::Week:
+        return monthly / m_year.weeksPerMonth;
+    case PayPeriod::Day:
+        return monthly * m_year.monthsPerYear / m_year.workingDaysPerYear;
+    }
+    return 0;
+}
+
+double PayrollRules::MedicalCreditForPeriod(const MonthCounts& beneficiariesByMonth,
+                                            const MonthFlags& monthsCovered) const {
+    double credit = 0;
+    for (std::size_t i = 0; i < beneficiariesByMonth.size(); ++i) {
+        if (monthsCovered[i])
+            credit += MedicalCreditPerMonth(beneficiariesByMonth[i]);
+    }
+    return credit;
+}
+
+PayrollRules::MonthFlags PayrollRules::MonthsCovered(int startDate, int endDate) {
+    const int s = DaySerial::toYmd(startDate).month;
+    const int e = DaySerial::toYmd(endDate).month;
+    const bool endsInNewYear = e == 1 || e == 2;
+    MonthFlags covered{};
+    covered[taxYearIndexOfMonth(3)] = s == 3;
+    for (int m = 4; m <= 12; ++m)
+        covered[taxYearIndexOfMonth(m)] = s >= 3 && s <= m && (e >= m || endsInNewYear);
+    covered[taxYearIndexOfMonth(1)] = endsInNewYear && s != 2;
+    covered[taxYearIndexOfMonth(2)] = e == 2;
+    return covered;
+}
+
+double PayrollRules::AdditionalMedicalCredit(short age, double employerMedical,
+                                             double employeeMedical, double feesTaxCredit) const {
+    if (!(feesTaxCredit > 0 && (employerMedical > 0 || employeeMedical > 0) &&
+          age >= m_year.additionalCreditAge))
+        return 0;
+    const double credit =
+        (employerMedical + employeeMedical - m_year.additionalCreditFeesMultiple * feesTaxCredit) *
+        m_year.additionalCreditRate;
+    return atLeastZero(credit);
+}
+
+double PayrollRules::FundDeductionCap(PayPeriod period) const {
+    return m_year.retirementFundCapPerYear / PeriodsPerYear(period);
+}
+
+double PayrollRules::RetirementFundDeduction(double employerFund, double employeeFund,
+                                             double remuneration, double cap) const {
+    const double contributions = employerFund + employeeFund;
+    const double limit = m_year.retirementFundRate * remuneration;
+    double deduction = contributions <= limit ? contributions : limit;
+    if (deduction > cap)
+        deduction = cap;
+    return deduction;
+}
+
+double PayrollRules::TaxableTravelAllowance(double travelAllowance, double inclusionRate) const {
+    return travelAllowance * inclusionRate;
+}
+
+double PayrollRules::UifCeiling(PayPeriod period, double monthlyLimit) const {
+    switch (period) {
+    case PayPeriod::Annual:
+        return 0;
+    case PayPeriod::Month:
+        return monthlyLimit;
+    case PayPeriod::Fortnight:
+    case PayPeriod::Week:
+    case PayPeriod::Day:
+        return monthlyLimit * m_year.monthsPerYear / PeriodsPerYear(period);
+    }
+    return 0;
+}
+
+UifAmounts PayrollRules::UifContributions(double base, double ceiling, double employeeRate,
+                                          double employerRate) const {
+    const double amount = base > ceiling ? ceiling : base;
+    return {amount * employeeRate / kPercent, amount * employerRate / kPercent};
+}
+
+double PayrollRules::SkillsLevy(double base, double rate) const {
+    return base * rate / kPercent;
+}
+
+double PayrollRules::NetTaxDeduction(double tax, double feesTaxCredit,
+                                     double additionalCredit) const {
+    const double net = tax - (feesTaxCredit + additionalCredit);
+    return net > 0 ? net : 0;
+}
+
+int PayrollRules::NormalDaysOfMonth(int calendarMonth) const {
+    if (calendarMonth < 1 || calendarMonth > 12)
+        throw std::out_of_range("NormalDaysOfMonth: month must be 1 to 12");
+    return m_year.normalDaysOfMonth[static_cast<std::size_t>(calendarMonth - 1)];
+}
+
+double PayrollRules::PeriodsPerYear(PayPeriod period) const {
+    switch (period) {
+    case PayPeriod::Annual:
+        return 1;
+    case PayPeriod::Month:
+        return m_year.monthsPerYear;
+    case PayPeriod::Fortnight:
+        return m_year.fortnightsPerYear;
+    case PayPeriod::Week:
+        return m_year.weeksPerYear;
+    case PayPeriod::Day:
+        return m_year.workingDaysPerYear;
+    }
+    return 1;
+}
+
+PeriodTaxResult PayrollRules::PeriodTax(const PeriodTaxInput& input) const {
+    const double rebate = RebateForAge(input.age, m_year);
+    switch (input.period) {
+    case PayPeriod::Annual:
+        return annualTax(input, rebate);
+    case PayPeriod::Month:
+        return monthTax(input, rebate);
+    case PayPeriod::Fortnight:
+    case PayPeriod::Week:
+    case PayPeriod::Day:
+        return shortPeriodTax(input, rebate);
+    }
+    return {};
+}
+
+// A part year is annualised by 365 / days; the two taxes are floored at 0 (and cut to whole
+// rand first when the check has travel allowance or commissions).
+PeriodTaxResult PayrollRules::annualTax(const PeriodTaxInput& input, double rebate) const {
+    requirePositive(input.days, "the number of days");
+    const bool fullYear = input.days >= m_year.daysPerYear;
+    PeriodTaxResult r;
+    r.annualEquivalent =
+        (fullYear ? input.regularIncome : input.regularIncome * m_year.daysPerYear / input.days) +
+        input.bonus;
+    double withBonus = m_scale.lookup(r.annualEquivalent).totalTax - rebate;
+    double withoutBonus = m_scale.lookup(r.annualEquivalent - input.bonus).totalTax - rebate;
+    if (input.wholeRandTaxes) {
+        withBonus = Rounding::floorRand(withBonus);
+        withoutBonus = Rounding::floorRand(withoutBonus);
+    }
+    r.taxWithBonus = atLeastZero(withBonus);
+    r.taxWithoutBonus = atLeastZero(withoutBonus);
+    r.bonusTax = r.taxWithBonus - r.taxWithoutBonus;
+    r.regularTax =
+        fullYear ? r.taxWithoutBonus : r.taxWithoutBonus * input.days / m_year.daysPerYear;
+    r.taxLiability = atLeastZero(r.regularTax + r.bonusTax);
+    return r;
+}
+
+// A month's pay is annualised by the normal days of the month over the days worked; both
+// taxes are floored at 0.
+PeriodTaxResult PayrollRules::monthTax(const PeriodTaxInput& input, double rebate) const {
+    requirePositive(input.days, "the days worked");
+    requirePositive(input.normalDays, "the normal days");
+    PeriodTaxResult r;
+    r.annualEquivalent =
+        input.regularIncome * (input.normalDays / input.days) * m_year.monthsPerYear + input.bonus;
+    r.taxWithBonus = atLeastZero(m_scale.lookup(r.annualEquivalent).totalTax - rebate);
+    r.taxWithoutBonus =
+        atLeastZero(m_scale.lookup(r.annualEquivalent - input.bonus).totalTax - rebate);
+    r.bonusTax = r.taxWithBonus - r.taxWithoutBonus;
+    r.regularTax = (r.taxWithoutBonus / m_year.monthsPerYear) * input.days / input.normalDays;
+    r.taxLiability = atLeastZero(r.regularTax + r.bonusTax);
+    return r;
+}
+
+// Fortnight, week and day: neither tax is floored on its own, so the rebate lowers only the
+// regular part and the bonus tax is the plain difference of the two scale totals.
+PeriodTaxResult PayrollRules::shortPeriodTax(const PeriodTaxInput& input, double rebate) const {
+    const double periods = PeriodsPerYear(input.period);
+    const bool byDays = input.period != PayPeriod::Day;
+    if (byDays) {
+        requirePositive(input.days, "this period's days");
+        requirePositive(input.normalDays, "the normal days");
+    }
+    PeriodTaxResult r;
+    const double factor = byDays ? periods * input.normalDays / input.days : periods;
+    r.annualEquivalent = input.regularIncome * factor + input.bonus;
+    r.taxWithBonus = m_scale.lookup(r.annualEquivalent).totalTax;
+    r.taxWithoutBonus = m_scale.lookup(r.annualEquivalent - input.bonus).totalTax;
+    r.bonusTax = r.taxWithBonus - r.taxWithoutBonus;
+    r.regularTax = byDays ? (r.taxWithoutBonus - rebate) / periods * input.days / input.normalDays
+                          : (r.taxWithoutBonus - rebate) / periods;
+    r.taxLiability = atLeastZero(r.regularTax + r.bonusTax);
+    return r;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "taxcore/IncomeTaxScale.h"
+#include "taxcore/PayPeriod.h"
+#include "taxcore/PeriodTaxInput.h"
+#include "taxcore/PeriodTaxResult.h"
+#include "taxcore/TaxYear2023.h"
+#include "taxcore/UifAmounts.h"
+
+#include <array>
+
+/// The payroll rules of the tax year around the income tax scale: medical scheme fees tax
+/// credits, the additional medical expenses tax credit, the retirement fund deduction, the
+/// taxable share of a travel allowance, UIF, the skills levy, and the tax of a pay period with
+/// a bonus taxed in full. Every amount passed in is the caller's own period's amount as typed;
+/// nothing is rounded unless a rule says so.
+class PayrollRules {
+public:
+    /// Months of the tax year in order, March first: index 0 is March, 9 December, 10 January,
+    /// 11 February.
+    using MonthFlags = std::array<bool, 12>;
+    using MonthCounts = std::array<short, 12>;
+
+    explicit PayrollRules(const TaxYear2023& year = TaxYear2023::standard())
+        : m_year(year), m_scale(year) {}
+
+    const TaxYear2023& year() const { return m_year; }
+
+    /// Credit of one month for a number of medical scheme beneficiaries: 347 for each of the
+    /// first two, 234 for each further one. A count below 1 earns nothing.
+    double MedicalCreditPerMonth(short beneficiaries) const;
+
+    /// Credit of one period of the calculator: the monthly credit, halved for a fortnight,
+    /// quartered for a week, x 12 / 260 for a day; Annual gives twelve months' credit.
+    double MedicalCreditForPeriod(PayPeriod period, short beneficiaries) const;
+
+    /// Credit of the annual check: the monthly credits of the months the period covers, each
+    /// from that month's count.
+    double MedicalCreditForPeriod(const MonthCounts& beneficiariesByMonth,
+                                  const MonthFlags& monthsCovered) const;
+
+    /// The months of the tax year that a period from startDate to endDate (day serials inside
+    /// the tax year, start not after end) covers. Whole months count: 15 April to 10 June
+    /// covers April, May and June.
+    static MonthFlags MonthsCovered(int startDate, int endDate);
+
+    /// Tax-year index (0 = March ... 11 = February) of a calendar month (1 to 12), and back.
+    static int taxYearIndexOfMonth(int calendarMonth) { return (calendarMonth + 9) % 12; }
+    static int calendarMonthOfIndex(int taxYearIndex) { return (taxYearIndex + 2) % 12 + 1; }
+
+    /// Additional medical expenses tax credit: (contributions - 3 x fees tax credit) x 0.333
+    /// from age 65 when there is a fees credit and a contribution; never below 0.
+    double AdditionalMedicalCredit(short age, double employerMedical, double employeeMedical,
+                                   double feesTaxCredit) const;
+
+    /// Cap of the retirement fund deduction for a period (350 000 a year, spread evenly).
+    double FundDeductionCap(PayPeriod period) const;
+
+    /// Retirement fund deduction: the contributions, at most 27.5 % of the remuneration, and
+    /// at most the period's cap. Unrounded.
+    double RetirementFundDeduction(double employerFund, double employeeFund, double remuneration,
+                                   double cap) const;
+
+    /// The taxable share of a travel allowance.
+    double TaxableTravelAllowance(double travelAllowance, double inclusionRate) const;
+
+    /// UIF ceiling of a period from the monthly limit (no UIF in the annual check: 0).
+    double UifCeiling(PayPeriod period, double monthlyLimit) const;
+
+    /// UIF of the employee and employer on the base, or on the ceiling when the base is above
+    /// it. Rates in percent.
+    UifAmounts UifContributions(double base, double ceiling, double employeeRate,
+                                double employerRate) const;
+
+    /// Skills development levy on its base; rate in percent; never capped.
+    double SkillsLevy(double base, double rate) const;
+
+    /// Tax of a period: the regular income annualised with the bonus added whole, two scale
+    /// lookups (with and without the bonus), the rebate for the age, and the result brought
+    /// back to the period with the bonus tax added in full.
+    PeriodTaxResult PeriodTax(const PeriodTaxInput& input) const;
+
+    /// Tax after the medical credits: tax - (fees credit + additional credit) when above 0,
+    /// else 0.
+    double NetTaxDeduction(double tax, double feesTaxCredit, double additionalCredit) const;
+
+    /// Normal days of a calendar month (1 to 12): 31, 30, or 28 for February.
+    int NormalDaysOfMonth(int calendarMonth) const;
+
+    /// Number of periods in a year: 1, 12, 26, 52, 260.
+    double PeriodsPerYear(PayPeriod period) const;
+
+private:
+    PeriodTaxResult annualTax(const PeriodTaxInput& input, double rebate) const;
+    PeriodTaxResult monthTax(const PeriodTaxInput& input, double rebate) const;
+    PeriodTaxResult shortPeriodTax(const PeriodTaxInput& input, double rebate) const;
+
+    const TaxYear2023& m_year;
+    IncomeTaxScale m_scale;
+};
