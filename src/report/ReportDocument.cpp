@@ -1,0 +1,133 @@
+#include "report/ReportDocument.h"
+
+#include "report/ReportPage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kDotsPerMetre = 3780; // 96 dots per inch
+constexpr double kFooterPixelSize = 11.0;
+
+QFont reportFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(10.0);
+    return font;
+}
+
+} // namespace
+
+ReportDocument::ReportDocument(const QString& html, const QString& title, const QDate& printDate)
+    : m_layoutDevice(1, 1, QImage::Format_RGB32), m_title(title), m_printDate(printDate) {
+    m_layoutDevice.setDotsPerMeterX(kDotsPerMetre);
+    m_layoutDevice.setDotsPerMeterY(kDotsPerMetre);
+    m_document.documentLayout()->setPaintDevice(&m_layoutDevice);
+    m_document.setDefaultFont(reportFont());
+    m_document.setDocumentMargin(0);
+    m_document.setPageSize(QSizeF(ReportPage::kBodyWidth, ReportPage::kBodyHeight));
+    m_document.setHtml(html);
+}
+
+int ReportDocument::pageCount() const {
+    return m_document.pageCount();
+}
+
+QString ReportDocument::footerDate() const {
+    return m_printDate.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString ReportDocument::footerPage(int pageIndex) const {
+    return QStringLiteral("Page %1 of %2").arg(pageIndex + 1).arg(pageCount());
+}
+
+void ReportDocument::prepareDevice(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter,
+                                     QMarginsF(0, 0, 0, 0)));
+}
+
+void ReportDocument::paintPage(QPainter& painter, int pageIndex) const {
+    using namespace ReportPage;
+    const double pageTop = pageIndex * kBodyHeight;
+
+    painter.save();
+    painter.translate(kMarginLeft, kMarginTop - pageTop);
+    const QRectF body(0, pageTop, kBodyWidth, kBodyHeight);
+    painter.setClipRect(body);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = body;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    m_document.documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    painter.save();
+    const double footerTop = kHeight - kMarginBottom - kFooterHeight;
+    QPen rule(QColor(0x55, 0x55, 0x55));
+    rule.setWidthF(0.75);
+    painter.setPen(rule);
+    painter.drawLine(QPointF(kMarginLeft, footerTop + 3),
+                     QPointF(kWidth - kMarginRight, footerTop + 3));
+    QFont font = reportFont();
+    font.setPixelSize(int(kFooterPixelSize));
+    painter.setFont(font);
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    const QRectF text(kMarginLeft, footerTop + 6, kBodyWidth, kFooterHeight - 6);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, footerDate());
+    painter.drawText(text, Qt::AlignRight | Qt::AlignTop, footerPage(pageIndex));
+    painter.restore();
+}
+
+QString ReportDocument::paintTo(QPagedPaintDevice& device) const {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return QStringLiteral("The report \"%1\" could not be started on its printer or file.")
+            .arg(m_title);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(device.logicalDpiX() / ReportPage::kDotsPerInch,
+                  device.logicalDpiY() / ReportPage::kDotsPerInch);
+    const int pages = pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return QStringLiteral("The report \"%1\" stopped at page %2.")
+                .arg(m_title)
+                .arg(page + 1);
+        }
+        paintPage(painter, page);
+    }
+    if (!painter.end())
+        return QStringLiteral("The report \"%1\" could not be finished.").arg(m_title);
+    return {};
+}
+
+QString ReportDocument::writePdf(const QString& fileName) const {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("The PDF file %1 cannot be written: %2")
+            .arg(fileName, file.errorString());
+    QString error;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(m_title);
+        writer.setCreator(QStringLiteral("Trelvan 2023"));
+        prepareDevice(writer);
+        error = paintTo(writer);
+    }
+    if (!error.isEmpty()) {
+        file.cancelWriting();
+        return QStringLiteral("The PDF file %1 cannot be written: %2").arg(fileName, error);
+    }
+    if (!file.commit())
+        return QStringLiteral("The PDF file %1 cannot be written: %2")
+            .arg(fileName, file.errorString());
+    return {};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <QTextDocument>
+
+class QPagedPaintDevice;
+class QPainter;
+
+/// A filled-in report, laid out on A4 pages with a footer on every page ("Page x of y" and the
+/// print date). It paints its pages to any paged device: the preview's printer, a real printer
+/// or a PDF file. It holds the figures it was made from, so a preview that stays open keeps
+/// showing them whatever is printed later.
+class ReportDocument {
+public:
+    /// Lays out the HTML. The title names the PDF's document; the print date goes in the footer.
+    ReportDocument(const QString& html, const QString& title, const QDate& printDate);
+    ReportDocument(const ReportDocument&) = delete;
+    ReportDocument& operator=(const ReportDocument&) = delete;
+
+    int pageCount() const;
+    const QString& title() const { return m_title; }
+    const QDate& printDate() const { return m_printDate; }
+    /// The footer text of a page (0-based): "dd/mm/yyyy" and "Page x of y".
+    QString footerDate() const;
+    QString footerPage(int pageIndex) const;
+    /// The report's text without layout, for a quick look.
+    QString plainText() const { return m_document.toPlainText(); }
+
+    /// Sets the device to A4 portrait with the whole sheet addressable (the layout keeps its own
+    /// margins). Call before painting to a device whose layout can still change.
+    static void prepareDevice(QPagedPaintDevice& device);
+
+    /// Paints one page (0-based) with a painter whose unit is the CSS pixel of ReportPage.
+    void paintPage(QPainter& painter, int pageIndex) const;
+
+    /// Paints every page to the device, one sheet each. Empty when done, else why not.
+    [[nodiscard]] QString paintTo(QPagedPaintDevice& device) const;
+
+    /// Writes the report as a PDF file; the file appears only when it is complete. Empty when
+    /// done, else a message naming the file.
+    [[nodiscard]] QString writePdf(const QString& fileName) const;
+
+private:
+    QImage m_layoutDevice; ///< pins the layout at 96 dots per inch whatever the screen
+    QTextDocument m_document;
+    QString m_title;
+    QDate m_printDate;
+};

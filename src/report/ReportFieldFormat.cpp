@@ -1,0 +1,83 @@
+#include "report/ReportFieldFormat.h"
+
+#include "common/DaySerial.h"
+#include "common/DisplayMask.h"
+
+#include <cmath>
+
+namespace {
+
+using kainjow::mustache::data;
+
+struct NumberVariant {
+    const char* suffix;
+    DisplayMask mask;
+};
+constexpr NumberVariant kMaskVariants[] = {
+    {"_0", DisplayMask::Whole},       {"_1", DisplayMask::OneDecimal},
+    {"_2", DisplayMask::TwoDecimals}, {"_3", DisplayMask::ThreeDecimals},
+    {"_grid", DisplayMask::Grid},
+};
+constexpr const char* kRaw = "_raw";
+constexpr const char* kDate = "_date";
+constexpr const char* kHas = "_has";
+
+std::string rawNumber(double value, ColumnKind kind) {
+    if (kind == ColumnKind::Integer)
+        return QString::number(std::llround(value)).toStdString();
+    return QString::number(value, 'g', 15).toStdString();
+}
+
+std::string dateOf(double value) {
+    const long long serial = std::llround(value);
+    if (serial == DaySerial::kDateNotSet || std::fabs(value) > 3.0e6)
+        return {};
+    return DaySerial::format(int(serial));
+}
+
+} // namespace
+
+namespace ReportFieldFormat {
+
+QStringList keysOf(const TableColumn& column) {
+    QStringList keys{column.name, column.name + QLatin1String(kHas)};
+    if (column.kind == ColumnKind::Text)
+        return keys;
+    for (const NumberVariant& variant : kMaskVariants)
+        keys.append(column.name + QLatin1String(variant.suffix));
+    keys.append(column.name + QLatin1String(kRaw));
+    keys.append(column.name + QLatin1String(kDate));
+    return keys;
+}
+
+void addField(kainjow::mustache::object& record, const TableColumn& column, const QVariant& value) {
+    const std::string name = column.name.toStdString();
+    const bool isNull = value.isNull() || !value.isValid();
+    if (column.kind == ColumnKind::Text) {
+        const QString text = isNull ? QString() : value.toString();
+        record[name] = data(text.toStdString());
+        record[name + kHas] = data(!text.trimmed().isEmpty());
+        return;
+    }
+
+    bool isNumber = false;
+    const double number = isNull ? 0.0 : value.toDouble(&isNumber);
+    if (isNull || !isNumber) {
+        // An empty field, or text where a number belongs: show the text as it is.
+        const std::string text = isNull ? std::string() : value.toString().toStdString();
+        for (const QString& key : keysOf(column))
+            record[key.toStdString()] = data(text);
+        record[name + kHas] = data(!isNull && !text.empty());
+        return;
+    }
+    record[name] = data(column.kind == ColumnKind::Integer
+                            ? rawNumber(number, column.kind)
+                            : DisplayFormat::format(number, DisplayMask::GridWithZero));
+    for (const NumberVariant& variant : kMaskVariants)
+        record[name + variant.suffix] = data(DisplayFormat::format(number, variant.mask));
+    record[name + kRaw] = data(rawNumber(number, column.kind));
+    record[name + kDate] = data(dateOf(number));
+    record[name + kHas] = data(number != 0.0);
+}
+
+} // namespace ReportFieldFormat

@@ -1,0 +1,158 @@
+#include "report/ReportTagCheck.h"
+
+#include "report/ReportFieldFormat.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <vector>
+
+namespace {
+
+/// What a name in a tag stands for.
+struct Resolved {
+    enum Kind { Nothing, Table, Value } kind = Nothing;
+    const ReportTable* table = nullptr; ///< the table (Table), or the table a missing field lacks
+    QString missingField;               ///< set when a table was found but not the field
+};
+
+/// A level of Mustache's context stack while the layout is walked.
+struct Scope {
+    const ReportTable* table = nullptr; ///< null for the root (the tables) and for plain values
+    bool isRoot = false;
+    std::string sectionName;
+};
+
+class Checker {
+public:
+    Checker(const QList<ReportTable>& tables, QString reportFile, QString databasePath)
+        : m_report(std::move(reportFile)), m_database(std::move(databasePath)) {
+        for (const ReportTable& table : tables) {
+            m_tables.insert(table.schema.name, &table);
+            QSet<QString>& keys = m_keys[&table];
+            for (const TableColumn& column : table.schema.columns)
+                for (const QString& key : ReportFieldFormat::keysOf(column))
+                    keys.insert(key);
+        }
+        m_scopes.push_back({nullptr, true, {}});
+    }
+
+    QString run(const std::string& layout) {
+        std::size_t pos = 0;
+        while ((pos = layout.find("{{", pos)) != std::string::npos) {
+            const bool triple = layout.compare(pos, 3, "{{{") == 0;
+            const std::string closing = triple ? "}}}" : "}}";
+            const std::size_t start = pos + (triple ? 3 : 2);
+            const std::size_t end = layout.find(closing, start);
+            if (end == std::string::npos)
+                return message(QStringLiteral("has a tag that is not closed"));
+            const QString content = QString::fromStdString(layout.substr(start, end - start));
+            pos = end + closing.size();
+            if (QString error = tag(triple ? QStringLiteral("&") + content : content);
+                !error.isEmpty())
+                return error;
+        }
+        if (m_scopes.size() > 1)
+            return message(QStringLiteral("leaves the section %1 open")
+                               .arg(QString::fromStdString(m_scopes.back().sectionName)));
+        return {};
+    }
+
+private:
+    QString tag(const QString& content) {
+        const QString trimmed = content.trimmed();
+        if (trimmed.isEmpty())
+            return message(QStringLiteral("has an empty tag"));
+        const QChar sigil = trimmed.front();
+        const QString name = trimmed.mid(1).trimmed();
+        switch (sigil.unicode()) {
+        case '!':
+            return {};
+        case '>':
+            return message(
+                QStringLiteral("includes another layout (%1), which reports do not do").arg(name));
+        case '=':
+            return message(QStringLiteral("changes the tag delimiters, which reports do not do"));
+        case '/':
+            if (m_scopes.size() < 2 || m_scopes.back().sectionName != name.toStdString())
+                return message(QStringLiteral("closes a section %1 that is not open").arg(name));
+            m_scopes.pop_back();
+            return {};
+        case '#':
+        case '^': {
+            const Resolved what = resolve(name);
+            if (what.kind == Resolved::Nothing)
+                return missing(name, what);
+            m_scopes.push_back(
+                {what.kind == Resolved::Table ? what.table : nullptr, false, name.toStdString()});
+            return {};
+        }
+        case '&':
+        case '{': {
+            const Resolved what = resolve(name);
+            return what.kind == Resolved::Nothing ? missing(name, what) : QString();
+        }
+        default: {
+            const Resolved what = resolve(trimmed);
+            return what.kind == Resolved::Nothing ? missing(trimmed, what) : QString();
+        }
+        }
+    }
+
+    Resolved resolve(const QString& name) const {
+        if (name == QLatin1String("."))
+            return {Resolved::Value, nullptr, {}};
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        const QString head = dot < 0 ? name : name.left(dot);
+        const QString rest = dot < 0 ? QString() : name.mid(dot + 1);
+        Resolved best;
+        for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
+            if (scope->table && m_keys.value(scope->table).contains(head)) {
+                if (dot < 0)
+                    return {Resolved::Value, nullptr, {}};
+                continue; // a field's text has no members
+            }
+            if (scope->isRoot) {
+                const ReportTable* table = m_tables.value(head, nullptr);
+                if (!table)
+                    break;
+                if (dot < 0)
+                    return {Resolved::Table, table, {}};
+                if (m_keys.value(table).contains(rest))
+                    return {Resolved::Value, nullptr, {}};
+                return {Resolved::Nothing, table, rest};
+            }
+            if (scope->table && dot < 0 && !best.table)
+                best = {Resolved::Nothing, scope->table, head};
+        }
+        return best;
+    }
+
+    QString missing(const QString& name, const Resolved& what) const {
+        if (what.table)
+            return message(QStringLiteral("names the field \"%1\" of the table %2, which the "
+                                          "report data database %3 does not have")
+                               .arg(what.missingField, what.table->schema.name, m_database));
+        const QString table = name.section(QLatin1Char('.'), 0, 0);
+        return message(QStringLiteral("names the table \"%1\", which the report data database %2 "
+                                      "does not have")
+                           .arg(table, m_database));
+    }
+
+    QString message(const QString& what) const {
+        return QStringLiteral("The report %1 %2.").arg(m_report, what);
+    }
+
+    QString m_report;
+    QString m_database;
+    QHash<QString, const ReportTable*> m_tables;
+    QHash<const ReportTable*, QSet<QString>> m_keys;
+    std::vector<Scope> m_scopes;
+};
+
+} // namespace
+
+QString ReportTagCheck::check(const std::string& layout, const QList<ReportTable>& tables,
+                              const QString& reportFile, const QString& databasePath) {
+    return Checker(tables, reportFile, databasePath).run(layout);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/ReportTable.h"
+
+#include <QList>
+#include <QString>
+
+#include <string>
+
+/// Checks a report layout's tags against the tables of the report data database before the
+/// layout is filled in: a tag naming a table or a field that the database lacks (which Mustache
+/// would silently leave blank) stops the report with a message naming it. Also refuses the
+/// Mustache features a report has no use for (partials, changed delimiters) and unbalanced
+/// sections.
+class ReportTagCheck {
+public:
+    /// Empty when every tag resolves; else a message naming the report file, the database and
+    /// the table or field.
+    static QString check(const std::string& layout, const QList<ReportTable>& tables,
+                         const QString& reportFile, const QString& databasePath);
+};
