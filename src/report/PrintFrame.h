@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/PrintLanguage.h"
+#include "common/PrintLanguage.h"
 
 #include <QFrame>
 #include <QString>
