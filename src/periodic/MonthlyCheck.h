@@ -1,0 +1,23 @@
+#pragma once
+
+#include "periodic/CheckOutcome.h"
+#include "periodic/MonthlyCheckInput.h"
+#include "periodic/MonthlyCheckResult.h"
+#include "taxcore/PayrollRules.h"
+#include "taxcore/PeriodicSetup.h"
+
+/// The monthly PAYE check: the employees' tax of one month's pay, or of part of a month, with
+/// the UIF contributions and the skills levy. The pay is annualised by the month's normal days
+/// over the days worked; a bonus is taxed in full in the month.
+class MonthlyCheck {
+public:
+    explicit MonthlyCheck(const TaxYear2023& year = TaxYear2023::standard()) : m_rules(year) {}
+
+    /// Works out every result, or says why the dates do not allow it: a date outside the tax
+    /// year, dates in two different months, or a start day after the end day.
+    CheckOutcome<MonthlyCheckResult> calculate(const MonthlyCheckInput& input,
+                                               const PeriodicSetup& setup) const;
+
+private:
+    PayrollRules m_rules;
+};

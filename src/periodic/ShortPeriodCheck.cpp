@@ -1,0 +1,86 @@
+#include "periodic/ShortPeriodCheck.h"
+
+#include "common/Rounding.h"
+#include "periodic/PeriodicMessages.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+struct DayCountCaptions {
+    const char* normal;
+    const char* current;
+};
+
+std::optional<CheckError> checkDayCounts(PayPeriod period, const ShortPeriodCheckInput& input) {
+    if (period == PayPeriod::Day)
+        return std::nullopt;
+    using namespace PeriodicMessages;
+    const DayCountCaptions captions = period == PayPeriod::Fortnight
+                                          ? DayCountCaptions{"Normal fortnight", "This fortnight"}
+                                          : DayCountCaptions{"Normal work-week", "This work-week"};
+    if (input.periodDays > input.normalDays)
+        return CheckError{kIncorrectDays, periodLongerThanNormal(captions.normal, captions.current),
+                          "cmdCalculate"};
+    // Both counts divide the pay: a count of 0 would leave nothing to work out.
+    if (input.normalDays <= 0)
+        return CheckError{kIncorrectDays, dayCountNotPositive(captions.normal), "silgEdit21"};
+    if (input.periodDays <= 0)
+        return CheckError{kIncorrectDays, dayCountNotPositive(captions.current), "silgEdit22"};
+    return std::nullopt;
+}
+
+} // namespace
+
+ShortPeriodCheck::ShortPeriodCheck(PayPeriod period, const TaxYear2023& year)
+    : m_period(period), m_rules(year) {
+    if (period != PayPeriod::Fortnight && period != PayPeriod::Week && period != PayPeriod::Day)
+        throw std::invalid_argument("ShortPeriodCheck: a fortnight, a week or a day");
+}
+
+CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeriodCheckInput& input,
+                                                                 const PeriodicSetup& setup) const {
+    if (auto error = checkDayCounts(m_period, input))
+        return *error;
+
+    const PayItems& pay = input.pay;
+    ShortPeriodCheckResult r;
+    if (pay.employerMedical > 0 || pay.employeeMedical > 0)
+        r.feesTaxCredit = m_rules.MedicalCreditForPeriod(m_period, input.beneficiaries);
+
+    const double taxableTravel =
+        m_rules.TaxableTravelAllowance(pay.travelAllowance, setup.taIncRate8020);
+    const double remuneration = pay.salary + pay.employerMedical + pay.commissions + pay.bonus +
+                                taxableTravel + pay.employerFund;
+    r.allowableFundDeduction = m_rules.RetirementFundDeduction(
+        pay.employerFund, pay.employeeFund, remuneration, m_rules.FundDeductionCap(m_period));
+
+    const double regular = pay.salary + pay.commissions + taxableTravel - r.allowableFundDeduction +
+                           pay.employerMedical + pay.employerFund;
+    PeriodTaxInput taxInput;
+    taxInput.period = m_period;
+    taxInput.regularIncome = regular;
+    taxInput.bonus = pay.bonus;
+    taxInput.age = pay.age;
+    taxInput.days = input.periodDays;
+    taxInput.normalDays = input.normalDays;
+    r.periodTax = m_rules.PeriodTax(taxInput);
+    r.taxLiability = r.periodTax.taxLiability;
+    r.allowableFundDeductionWholeRand = Rounding::nearestRand(r.allowableFundDeduction);
+
+    r.uifBase = pay.salary + pay.employerMedical + pay.bonus + taxableTravel + pay.employerFund;
+    r.uifCeiling = m_rules.UifCeiling(m_period, setup.uifLimit);
+    const UifAmounts uif =
+        m_rules.UifContributions(r.uifBase, r.uifCeiling, setup.employeeUIF, setup.employerUIF);
+    r.employeeUif = uif.employee;
+    r.employerUif = uif.employer;
+    r.skillsLevy =
+        m_rules.SkillsLevy(r.uifBase - r.allowableFundDeduction + pay.commissions, setup.skillLevy);
+
+    r.additionalCredit = m_rules.AdditionalMedicalCredit(pay.age, pay.employerMedical,
+                                                         pay.employeeMedical, r.feesTaxCredit);
+    r.totalTaxDeduction =
+        m_rules.NetTaxDeduction(r.taxLiability, r.feesTaxCredit, r.additionalCredit);
+    return r;
+}

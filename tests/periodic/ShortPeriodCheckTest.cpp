@@ -1,0 +1,160 @@
+#include "periodic/ShortPeriodCheck.h"
+
+#include "CheckTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+ShortPeriodCheckResult calculate(PayPeriod period, const ShortPeriodCheckInput& input,
+                                 const PeriodicSetup& setup = PeriodicSetup{}) {
+    const auto outcome = ShortPeriodCheck{period}.calculate(input, setup);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    return outcome.ok() ? outcome.result() : ShortPeriodCheckResult{};
+}
+
+ShortPeriodCheckInput salaryOf(PayPeriod period, double salary, short age = 40) {
+    ShortPeriodCheckInput input = ShortPeriodCheckInput::loadValues(period);
+    input.pay.salary = salary;
+    input.pay.age = age;
+    return input;
+}
+
+const IncomeTaxScale kScale;
+
+} // namespace
+
+TEST(ShortPeriodCheck, LoadValuesOfTheDayCounts) {
+    EXPECT_EQ(ShortPeriodCheckInput::loadValues(PayPeriod::Fortnight).normalDays, 14);
+    EXPECT_EQ(ShortPeriodCheckInput::loadValues(PayPeriod::Fortnight).periodDays, 14);
+    EXPECT_EQ(ShortPeriodCheckInput::loadValues(PayPeriod::Week).normalDays, 7);
+    EXPECT_EQ(ShortPeriodCheckInput::loadValues(PayPeriod::Week).periodDays, 7);
+    const ShortPeriodCheckResult r =
+        calculate(PayPeriod::Fortnight, ShortPeriodCheckInput::loadValues(PayPeriod::Fortnight));
+    EXPECT_DOUBLE_EQ(r.taxLiability, 0);
+}
+
+TEST(ShortPeriodCheck, WeeklyWorkedExample) {
+    const ShortPeriodCheckResult r = calculate(PayPeriod::Week, salaryOf(PayPeriod::Week, 10000));
+    EXPECT_DOUBLE_EQ(r.periodTax.annualEquivalent, 520000);
+    EXPECT_NEAR(r.taxLiability, 2127.02, 0.005);
+}
+
+TEST(ShortPeriodCheck, DailyWorkedExample) {
+    const ShortPeriodCheckResult r = calculate(PayPeriod::Day, salaryOf(PayPeriod::Day, 1000));
+    EXPECT_DOUBLE_EQ(r.periodTax.annualEquivalent, 260000);
+    EXPECT_NEAR(r.taxLiability, 127.29, 0.005);
+}
+
+TEST(ShortPeriodCheck, ShortFortnightIsAnnualisedByItsDays) {
+    ShortPeriodCheckInput input = salaryOf(PayPeriod::Fortnight, 10000);
+    input.periodDays = 10;
+    const ShortPeriodCheckResult r = calculate(PayPeriod::Fortnight, input);
+    EXPECT_DOUBLE_EQ(r.periodTax.annualEquivalent, 10000 * (26.0 * 14 / 10));
+    EXPECT_NEAR(r.taxLiability, (kScale.lookup(364000).totalTax - 16425) / 26 * 10 / 14, 1e-6);
+}
+
+TEST(ShortPeriodCheck, LowEarnerStillPaysTaxOnAFortnightsBonus) {
+    ShortPeriodCheckInput input = salaryOf(PayPeriod::Fortnight, 1000);
+    input.pay.bonus = 10000;
+    const ShortPeriodCheckResult r = calculate(PayPeriod::Fortnight, input);
+    EXPECT_LT(r.periodTax.annualEquivalent, 16425 / 0.18);
+    EXPECT_NEAR(r.taxLiability, (4680.0 - 16425) / 26 + 1800, 1e-9);
+}
+
+TEST(ShortPeriodCheck, MedicalCreditsOfThePeriod) {
+    ShortPeriodCheckInput day = salaryOf(PayPeriod::Day, 1000);
+    day.beneficiaries = 3;
+    day.pay.employerMedical = 100;
+    EXPECT_NEAR(calculate(PayPeriod::Day, day).feesTaxCredit, 42.83, 0.005);
+    day.beneficiaries = 20;
+    EXPECT_DOUBLE_EQ(calculate(PayPeriod::Day, day).feesTaxCredit, (694.0 + 18 * 234) * 12 / 260);
+
+    ShortPeriodCheckInput week = salaryOf(PayPeriod::Week, 5000);
+    week.beneficiaries = 3;
+    week.pay.employeeMedical = 500;
+    EXPECT_DOUBLE_EQ(calculate(PayPeriod::Week, week).feesTaxCredit, 232);
+    ShortPeriodCheckInput fortnight = salaryOf(PayPeriod::Fortnight, 5000);
+    fortnight.beneficiaries = 3;
+    fortnight.pay.employeeMedical = 500;
+    EXPECT_DOUBLE_EQ(calculate(PayPeriod::Fortnight, fortnight).feesTaxCredit, 464);
+    fortnight.pay.employeeMedical = 0;
+    EXPECT_DOUBLE_EQ(calculate(PayPeriod::Fortnight, fortnight).feesTaxCredit, 0);
+}
+
+TEST(ShortPeriodCheck, UifOnTheCeilingOfTheFortnight) {
+    const ShortPeriodCheckResult r =
+        calculate(PayPeriod::Fortnight, salaryOf(PayPeriod::Fortnight, 10000),
+                  CheckTestSupport::setupWithUifLimit(15000));
+    EXPECT_NEAR(r.uifCeiling, 6923.08, 0.005);
+    EXPECT_DOUBLE_EQ(r.employeeUif, 15000.0 * 12 / 26 / 100);
+    EXPECT_DOUBLE_EQ(r.employerUif, r.employeeUif);
+    EXPECT_DOUBLE_EQ(r.skillsLevy, 100); // the levy is never capped
+}
+
+TEST(ShortPeriodCheck, FundDeductionCapOfTheDay) {
+    ShortPeriodCheckInput input = salaryOf(PayPeriod::Day, 20000);
+    input.pay.employeeFund = 5000;
+    const ShortPeriodCheckResult r = calculate(PayPeriod::Day, input);
+    EXPECT_DOUBLE_EQ(r.allowableFundDeduction, 350000.0 / 260);
+    EXPECT_DOUBLE_EQ(r.allowableFundDeductionWholeRand, 1346);
+    EXPECT_DOUBLE_EQ(r.skillsLevy, (20000 - 350000.0 / 260) / 100);
+}
+
+struct DayCountCase {
+    const char* name;
+    PayPeriod period;
+    int normalDays;
+    int periodDays;
+    const char* text;
+    const char* focus;
+};
+
+class DayCounts : public ::testing::TestWithParam<DayCountCase> {};
+
+TEST_P(DayCounts, RefuseToCalculate) {
+    const DayCountCase& c = GetParam();
+    ShortPeriodCheckInput input = salaryOf(c.period, 10000);
+    input.normalDays = c.normalDays;
+    input.periodDays = c.periodDays;
+    const auto outcome = ShortPeriodCheck{c.period}.calculate(input, PeriodicSetup{});
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.error().title, "Incorrect Number of Days");
+    EXPECT_EQ(outcome.error().text, c.text);
+    EXPECT_EQ(outcome.error().focusField, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PayPeriods, DayCounts,
+    ::testing::Values(
+        DayCountCase{"fortnight_15_of_14", PayPeriod::Fortnight, 14, 15,
+                     "The number of 'Normal fortnight' days must be = to or larger than 'This "
+                     "fortnight'.",
+                     "cmdCalculate"},
+        DayCountCase{"week_8_of_7", PayPeriod::Week, 7, 8,
+                     "The number of 'Normal work-week' days must be = to or larger than 'This "
+                     "work-week'.",
+                     "cmdCalculate"},
+        DayCountCase{"fortnight_0_days", PayPeriod::Fortnight, 14, 0,
+                     "The number of 'This fortnight' days must be larger than 0.", "silgEdit22"},
+        DayCountCase{"fortnight_both_0", PayPeriod::Fortnight, 0, 0,
+                     "The number of 'Normal fortnight' days must be larger than 0.", "silgEdit21"},
+        DayCountCase{"week_0_days", PayPeriod::Week, 7, 0,
+                     "The number of 'This work-week' days must be larger than 0.", "silgEdit22"},
+        DayCountCase{"week_negative_days", PayPeriod::Week, 7, -2,
+                     "The number of 'This work-week' days must be larger than 0.", "silgEdit22"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShortPeriodCheck, DailyCheckIgnoresDayCounts) {
+    ShortPeriodCheckInput input = salaryOf(PayPeriod::Day, 1000);
+    input.normalDays = 0;
+    input.periodDays = 9;
+    EXPECT_TRUE(ShortPeriodCheck{PayPeriod::Day}.calculate(input, PeriodicSetup{}).ok());
+}
+
+TEST(ShortPeriodCheck, OnlyForFortnightsWeeksAndDays) {
+    EXPECT_THROW(ShortPeriodCheck{PayPeriod::Month}, std::invalid_argument);
+    EXPECT_THROW(ShortPeriodCheck{PayPeriod::Annual}, std::invalid_argument);
+}
