@@ -1,0 +1,90 @@
+#pragma once
+
+#include "common/DisplayMask.h"
+
+#include <QColor>
+#include <QLineEdit>
+
+/// The numeric entry field of every calculator window. It holds a double (or a whole number for
+/// the Long kind) between a minimum and a maximum. While the user types, the text stays as typed
+/// and the value follows "the number the text reads as" (TextNumber::read); when the field is
+/// left, and always in a read-only result field, the text shows the value through the field's
+/// display mask. Text that reads as a number beyond the limits raises rangeError and leaves the
+/// value at the last number within them. Return and Enter are not consumed, so they still reach
+/// the window's default button.
+class NumericEntry : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Double, ///< any amount
+        Long,   ///< a whole number: what the text reads as is rounded half to even
+    };
+
+    static constexpr double kDefaultLimit = 1e15;
+
+    explicit NumericEntry(QWidget* parent = nullptr);
+    explicit NumericEntry(Kind kind, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    /// Changes the kind; a Long field rounds its current value. Unless a mask was set, the
+    /// mask follows the kind: " 0.00" for Double, " 0" for Long.
+    void setKind(Kind kind);
+
+    DisplayMask mask() const { return m_mask; }
+    void setMask(DisplayMask mask);
+
+    double minimum() const { return m_minimum; }
+    double maximum() const { return m_maximum; }
+    /// Sets a limit; a value beyond the new limits is brought within them (setValue).
+    void setMinimum(double minimum);
+    void setMaximum(double maximum);
+
+    /// The field's value: the last number within the limits that the text read as, or that
+    /// setValue gave.
+    double value() const { return m_value; }
+    /// Shows the value through the mask; a Long field rounds it half to even, and a value
+    /// beyond the limits (or not a number) is brought within them. Emits valueChanged only when
+    /// the value changes.
+    void setValue(double value);
+    /// The number the current text reads as (not rounded, not limited).
+    double textValue() const;
+
+    bool isResultField() const { return m_resultField; }
+    /// A result field is read-only, out of the tab order and grey; it can still be clicked to
+    /// copy its text.
+    void setResultField(bool result);
+
+    QColor highlight() const { return m_highlight; }
+    /// A background colour that marks the field (a solved field is yellow); an invalid colour
+    /// takes the mark away.
+    void setHighlight(const QColor& colour);
+
+signals:
+    /// The text was changed and reads as `value`, which is within the limits.
+    void valueChanged(double value);
+    /// The text was changed and reads as `attempted`, which is beyond the limits.
+    void rangeError(double attempted);
+    /// The user left the field; the text shows the value through the mask again.
+    void left();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void readText(const QString& text);
+    double asKind(double number) const;
+    void showValue();
+    void updateLook();
+
+    Kind m_kind;
+    DisplayMask m_mask;
+    bool m_maskChosen = false;
+    double m_minimum = -kDefaultLimit;
+    double m_maximum = kDefaultLimit;
+    double m_value = 0.0;
+    bool m_resultField = false;
+    QColor m_highlight;
+    bool m_showingValue = false; // the text is being set from the value: nothing to read
+    bool m_editing = false;      // the text is the user's, not the value through the mask
+    bool m_leaving = false;      // left() is being emitted: a nested focus loss is no new leave
+};

@@ -1,0 +1,54 @@
+#include "controls/TextNumber.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+namespace TextNumber {
+
+double read(QStringView text) {
+    std::string number;
+    bool negative = false;
+    bool signAllowed = true;
+    bool pointSeen = false;
+    bool wholePartNonZero = false;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        if (signAllowed && (c == u'-' || c == u'+')) {
+            negative = c == u'-';
+            signAllowed = false;
+            continue;
+        }
+        signAllowed = false;
+        if (c >= u'0' && c <= u'9') {
+            if (!pointSeen && c != u'0')
+                wholePartNonZero = true;
+            number += static_cast<char>(c.unicode());
+        } else if (c == u'.' && !pointSeen) {
+            pointSeen = true;
+            number += '.';
+        } else {
+            break;
+        }
+    }
+    if (number.find_first_of("0123456789") == std::string::npos)
+        return 0.0;
+
+    double magnitude = 0.0;
+    const char* first = number.data();
+    const char* last = first + number.size();
+    const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        // A run of digits too long for a double: a huge whole part reads as the largest
+        // number there is (so a range check still catches it), a vanishing fraction as 0.
+        magnitude = wholePartNonZero ? std::numeric_limits<double>::max() : 0.0;
+    } else if (error != std::errc() || end != last) {
+        return 0.0;
+    }
+    if (magnitude == 0.0)
+        return 0.0; // never a negative zero
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace TextNumber

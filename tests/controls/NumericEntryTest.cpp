@@ -1,0 +1,208 @@
+#include "controls/NumericEntry.h"
+#include "FocusHost.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A numeric field with the focus in an active window, and spies on its three signals.
+class NumericEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(field->hasFocus()); }
+
+    void type(const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    FocusHost host;
+    NumericEntry* field = host.place(new NumericEntry);
+    QSignalSpy changed{field, &NumericEntry::valueChanged};
+    QSignalSpy rangeErrors{field, &NumericEntry::rangeError};
+    QSignalSpy leaves{field, &NumericEntry::left};
+};
+
+} // namespace
+
+TEST_F(NumericEntryTest, KeepsTheTypedTextUntilLeftThenShowsTheMask) {
+    type("4953.333");
+    EXPECT_EQ(field->text(), "4953.333");
+    EXPECT_DOUBLE_EQ(field->value(), 4953.333);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_DOUBLE_EQ(changed.last().at(0).toDouble(), 4953.333);
+    EXPECT_EQ(leaves.count(), 0);
+
+    host.leave();
+    EXPECT_EQ(field->text(), " 4953.33");
+    EXPECT_DOUBLE_EQ(field->value(), 4953.333) << "the mask only shows the value";
+    EXPECT_EQ(leaves.count(), 1);
+}
+
+TEST_F(NumericEntryTest, TextBeyondTheLimitsRaisesTheRangeEventAndKeepsTheLastValue) {
+    field->setMinimum(-5);
+    field->setMaximum(50);
+    field->setMask(DisplayMask::ThreeDecimals);
+
+    type("5");
+    QTest::keyClicks(field, "5");
+    ASSERT_EQ(rangeErrors.count(), 1);
+    EXPECT_DOUBLE_EQ(rangeErrors.at(0).at(0).toDouble(), 55);
+    EXPECT_DOUBLE_EQ(field->value(), 5);
+    EXPECT_DOUBLE_EQ(changed.last().at(0).toDouble(), 5);
+    EXPECT_EQ(field->text(), "55") << "the typed text stays while the field is edited";
+
+    host.leave();
+    EXPECT_EQ(field->text(), " 5.000");
+
+    host.enter(field);
+    type("-6");
+    EXPECT_DOUBLE_EQ(rangeErrors.last().at(0).toDouble(), -6);
+    EXPECT_DOUBLE_EQ(field->value(), 0) << "\"-\" alone read as 0, within the limits";
+
+    type("50");
+    EXPECT_EQ(rangeErrors.count(), 2) << "the limits themselves are allowed";
+    EXPECT_DOUBLE_EQ(field->value(), 50);
+}
+
+TEST_F(NumericEntryTest, TextThatIsNotANumberReadsAsZero) {
+    field->setValue(12);
+    host.enter(field);
+    type("abc");
+    EXPECT_DOUBLE_EQ(field->value(), 0);
+    EXPECT_DOUBLE_EQ(field->textValue(), 0);
+    EXPECT_DOUBLE_EQ(changed.last().at(0).toDouble(), 0);
+    host.leave();
+    EXPECT_EQ(field->text(), " 0.00");
+
+    host.enter(field);
+    type("12abc");
+    EXPECT_DOUBLE_EQ(field->value(), 12);
+    EXPECT_DOUBLE_EQ(field->textValue(), 12);
+}
+
+TEST_F(NumericEntryTest, LongFieldRoundsWhatItReadsHalfToEven) {
+    field->setKind(NumericEntry::Kind::Long);
+    struct Case {
+        const char* typed;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"2.5", 2, " 2"},  {"3.5", 4, " 4"},  {"-2.5", -2, " -2"},
+        {"7.49", 7, " 7"}, {"-0.4", 0, " 0"},
+    };
+    for (const auto& c : cases) {
+        host.enter(field);
+        type(c.typed);
+        EXPECT_DOUBLE_EQ(field->value(), c.value) << c.typed;
+        EXPECT_DOUBLE_EQ(field->textValue(), QString(c.typed).toDouble()) << "text read as is";
+        host.leave();
+        EXPECT_EQ(field->text(), c.shown) << c.typed;
+    }
+    field->setValue(600.5);
+    EXPECT_DOUBLE_EQ(field->value(), 600);
+}
+
+TEST_F(NumericEntryTest, SetValueShowsTheMaskAndSignalsOnlyAChange) {
+    field->setValue(1234567.891);
+    field->setMask(DisplayMask::Grid);
+    EXPECT_EQ(field->text(), "1 234 567.89");
+    EXPECT_EQ(changed.count(), 1);
+    field->setValue(1234567.891);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_DOUBLE_EQ(field->textValue(), 1234567.89) << "the masked text reads back";
+
+    field->setMaximum(100);
+    EXPECT_DOUBLE_EQ(field->value(), 100) << "a new limit brings the value within it";
+    field->setValue(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_DOUBLE_EQ(field->value(), 0);
+    EXPECT_FALSE(field->text().contains("nan", Qt::CaseInsensitive));
+}
+
+TEST_F(NumericEntryTest, ResultFieldIsReadOnlyGreyAndOutOfTheTabOrder) {
+    const QColor normal = field->palette().color(QPalette::Base);
+    field->setResultField(true);
+    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus);
+    const QColor grey = field->palette().color(QPalette::Base);
+    EXPECT_NE(grey, normal);
+
+    field->setHighlight(Qt::yellow);
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::yellow));
+    field->setHighlight(QColor());
+    EXPECT_EQ(field->palette().color(QPalette::Base), grey);
+
+    field->setResultField(false);
+    EXPECT_FALSE(field->isReadOnly());
+    EXPECT_TRUE(field->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(field->palette().color(QPalette::Base), normal);
+    EXPECT_TRUE(field->alignment() & Qt::AlignRight);
+}
+
+TEST_F(NumericEntryTest, FocusTakenByAMessageBoxIsNoLeave) {
+    field->setMaximum(50);
+    // The window answers the range event the usual way: a modal box, then the focus back.
+    bool boxTookTheFocus = false;
+    QObject::connect(field, &NumericEntry::rangeError, field, [this, &boxTookTheFocus] {
+        QDialog box(&host);
+        box.setModal(true);
+        QTimer::singleShot(50, &box, [&] {
+            boxTookTheFocus = !field->hasFocus();
+            box.accept();
+        });
+        box.exec();
+        QApplication::setActiveWindow(&host); // as the window manager does when the box closes
+        field->setFocus();
+    });
+    type("60");
+    EXPECT_TRUE(boxTookTheFocus);
+    EXPECT_EQ(rangeErrors.count(), 1);
+    EXPECT_EQ(leaves.count(), 0);
+    EXPECT_EQ(field->text(), "60") << "the user is still editing the field";
+    EXPECT_TRUE(field->hasFocus());
+    host.leave();
+    EXPECT_EQ(leaves.count(), 1);
+    EXPECT_EQ(field->text(), " 6.00") << "the last value within the limits, typed before the 0";
+}
+
+TEST(NumericEntryKeys, EnterReachesTheDefaultButton) {
+    QDialog window;
+    auto* field = new NumericEntry(&window);
+    auto* calculate = new QPushButton("&Calculate", &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(field);
+    layout->addWidget(calculate);
+    calculate->setDefault(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    field->selectAll();
+
+    QSignalSpy clicked(calculate, &QPushButton::clicked);
+    QTest::keyClicks(field, "12");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_DOUBLE_EQ(field->value(), 12);
+}
+
+TEST(NumericEntryHidden, HidingThePanelOfAFieldBeingEditedIsNoLeave) {
+    // A panel (or a child window) closing takes the focus from the field: nobody left it.
+    FocusHost host;
+    auto* panel = new QWidget;
+    auto* field = new NumericEntry(panel);
+    host.place(panel);
+    QSignalSpy leaves(field, &NumericEntry::left);
+    ASSERT_TRUE(host.enter(field));
+    QTest::keyClicks(field, "30");
+    panel->hide();
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_TRUE(leaves.isEmpty());
+    EXPECT_DOUBLE_EQ(field->value(), 30);
+}

@@ -1,0 +1,48 @@
+#include "controls/TextNumber.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(TextNumber, ReadsTheNumberAtTheStartOfTheText) {
+    struct Case {
+        const char* text;
+        double number;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"12abc", 12},
+        {"1 234.50", 1234.5},
+        {" 4953.33", 4953.33},
+        {"1 234 567.89", 1234567.89},
+        {" -16425", -16425},
+        {"- 5", -5},
+        {"+7", 7},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1.2.3", 1.2},
+        {"5-3", 5},
+        {"--5", 0},
+        {"-", 0},
+        {"1,5", 1},
+        {"1e3", 1},
+        {"\t 42 \n", 42},
+        {"nan", 0},
+        {"inf", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(TextNumber::read(QString::fromUtf8(c.text)), c.number) << c.text;
+}
+
+TEST(TextNumber, NeverGivesNegativeZeroOrInfinity) {
+    EXPECT_FALSE(std::signbit(TextNumber::read(QString("-0"))));
+    EXPECT_FALSE(std::signbit(TextNumber::read(QString("-abc"))));
+
+    const QString huge = QString(400, QChar(u'9'));
+    EXPECT_TRUE(std::isfinite(TextNumber::read(huge)));
+    EXPECT_GT(TextNumber::read(huge), 1e300);
+    EXPECT_LT(TextNumber::read(QString("-") + huge), -1e300);
+    EXPECT_EQ(TextNumber::read(QString("0.") + QString(400, QChar(u'0')) + "1"), 0.0);
+}
