@@ -1,7 +1,10 @@
 #include "app/CalculatorCatalogue.h"
 
 #include "app/MDIForm1.h"
+#include "taxcore/ui/frmSnapTax.h"
 
 void registerCalculators(MDIForm1& mainWindow) {
-    (void)mainWindow;
+    mainWindow.registerCalculator("frmSnapTax", [](CalculatorContext& context) {
+        return new frmSnapTax(context);
+    });
 }

@@ -4,8 +4,9 @@
 #include "app/ProgramVersion.h"
 #include "app/frmAbout.h"
 #include "app/frmHelpBrowser.h"
-#include "controls/MessageService.h"
+#include "controls/Messages.h"
 #include "controls/WaitCursor.h"
+#include "report/ReportPreviewWindow.h"
 #include "report/ReportRunner.h"
 
 #include <QApplication>

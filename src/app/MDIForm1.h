@@ -3,6 +3,7 @@
 #include "app/CalculatorContext.h"
 #include "app/StartupStore.h"
 #include "app/frmDisclaimerYesNo.h"
+#include "app/frmHelpBrowser.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -13,7 +14,6 @@
 class QMdiArea;
 class QMdiSubWindow;
 class ReportRunner;
-class frmHelpBrowser;
 struct SharedCalcState;
 
 /// The program's one main window: it holds every calculator as a child window, carries the

@@ -42,10 +42,4 @@ void InitialiseAll(SharedCalcState& s) {
     s.dailyBalance = SharedCalcState::DailyBalance{};
 }
 
-const TaxOnIncome& lookupIncomeTax(SharedCalcState& s, double taxableIncome) {
-    s.incomeTax.taxableIncome = taxableIncome;
-    s.incomeTax.lastResult = IncomeTaxScale{}.lookup(taxableIncome);
-    return s.incomeTax.lastResult;
-}
-
 } // namespace Module1

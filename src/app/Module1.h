@@ -13,8 +13,5 @@ SharedCalcState& state();
 /// schedules and the company car template keep what they hold.
 void InitialiseAll(SharedCalcState& state);
 
-/// Looks up an annual taxable income on the income tax scale and keeps the input and the
-/// result in the shared state, as every caller of the lookup does.
-const TaxOnIncome& lookupIncomeTax(SharedCalcState& state, double taxableIncome);
 
 } // namespace Module1

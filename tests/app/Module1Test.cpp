@@ -123,11 +123,3 @@ TEST(InitialiseAll, ResetsTheFinancialCalculators) {
     EXPECT_EQ(s.dailyBalance.endDate, -36522);
     EXPECT_EQ(s.dailyBalance.rateStep, 0.25);
 }
-
-TEST(Module1, LookupKeepsInputAndResultInTheSharedState) {
-    SharedCalcState s;
-    const TaxOnIncome& tax = Module1::lookupIncomeTax(s, 226001);
-    EXPECT_EQ(s.incomeTax.taxableIncome, 226001);
-    EXPECT_EQ(&tax, &s.incomeTax.lastResult);
-    EXPECT_NEAR(s.incomeTax.lastResult.totalTax, 40680.26, 1e-9);
-}

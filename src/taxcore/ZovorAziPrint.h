@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/PrintRecord.h"
+
+/// What ZovorAzi's print record holds: the income and age as they stand, and the results of
+/// the last calculation.
+struct ZovorAziPrintValues {
+    short age = 0;
+    double taxableIncome = 0;
+    double baseTax = 0;
+    double marginalRate = 0;
+    double portionTax = 0;
+    double totalTax = 0;
+    double rebate = 0;
+    double taxCommitment = 0;
+    double averageRateBeforeRebates = 0;
+    double averageRateAfterRebates = 0;
+};
+
+/// ZovorAzi's print: the record of table "snaptax" and its report.
+namespace ZovorAziPrint {
+
+inline constexpr const char* kTable = "snaptax";
+inline constexpr const char* kReportFile = "snaptep.rpt";
+inline constexpr const char* kPreviewTitle =
+    "ZovorAzi - To export printout click on the suitcase button or goto Help";
+
+/// The fields of "snaptax" in the order written.
+PrintRecord record(const ZovorAziPrintValues& values);
+
+} // namespace ZovorAziPrint

@@ -1,0 +1,253 @@
+#include "taxcore/ui/frmSnapTax.h"
+
+#include "app/SharedCalcState.h"
+#include "controls/Messages.h"
+#include "controls/NumericEntry.h"
+#include "controls/WaitCursor.h"
+#include "report/PrintFrame.h"
+#include "report/ReportPreviewWindow.h"
+#include "report/ReportRunner.h"
+#include "report/ReportStore.h"
+#include "taxcore/ZovorAziCalculation.h"
+#include "taxcore/ZovorAziPrint.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* rule(int thickness, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setFixedHeight(thickness);
+    line->setStyleSheet("background-color: black;");
+    return line;
+}
+
+QLabel* label(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+frmSnapTax::frmSnapTax(CalculatorContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
+    setObjectName("frmSnapTax");
+    setWindowTitle("ZovorAzi");
+    buildFields();
+    calculate();
+}
+
+void frmSnapTax::buildFields() {
+    for (int i = 0; i < 10; ++i) {
+        auto* field = new NumericEntry(this);
+        field->setObjectName(QStringLiteral("sidbEdit1(%1)").arg(i));
+        field->setMask(i >= 8 ? DisplayMask::OneDecimal : DisplayMask::Whole);
+        field->setResultField(i >= 2);
+        field->setMinimumWidth(i == 3 ? 50 : 120);
+        m_fields[static_cast<std::size_t>(i)] = field;
+    }
+    NumericEntry* income = m_fields[0];
+    NumericEntry* age = m_fields[1];
+    income->setMinimum(-99999999999.0);
+    income->setMaximum(99999999999.0);
+    age->setKind(NumericEntry::Kind::Long);
+    age->setMask(DisplayMask::Whole);
+    age->setMinimum(0);
+    age->setMaximum(150);
+    m_fields[3]->setMaximumWidth(60);
+
+    SharedCalcState& state = m_context.state;
+    connect(income, &NumericEntry::valueChanged, this, [&state](double value) {
+        state.incomeTax.taxableIncome = value;
+        state.zovorAzi.printTaxableIncome = value;
+    });
+    connect(age, &NumericEntry::valueChanged, this,
+            [&state](double value) { state.zovorAzi.age = static_cast<short>(value); });
+    connect(income, &NumericEntry::rangeError, this, [this] {
+        Messages::show(this, MessageIcon::Error, "Incorrect Taxable Income",
+                       "Please enter a taxable income of less than R99 999 999 999.");
+        m_fields[0]->setFocus();
+    });
+    connect(age, &NumericEntry::rangeError, this, [this] {
+        Messages::show(this, MessageIcon::Error, "Incorrect Age",
+                       "Please enter an age between 0 and 150 years.");
+        m_fields[1]->setFocus();
+    });
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    int row = 0;
+    auto amountRow = [&](const QString& text, int index, const QString& unit = "R") {
+        grid->addWidget(label(text, this), row, 0);
+        grid->addWidget(label(unit, this), row, 2, Qt::AlignRight);
+        grid->addWidget(m_fields[static_cast<std::size_t>(index)], row, 3);
+        ++row;
+    };
+    amountRow("Taxable Income", 0);
+    grid->addWidget(label("Age", this), row, 0);
+    grid->addWidget(age, row, 3);
+    ++row;
+    amountRow("Tax on taxable income", 2);
+    grid->addWidget(label("+ Portion @ M/Rate (", this), row, 0);
+    grid->addWidget(m_fields[3], row, 1);
+    grid->addWidget(label("%) R", this), row, 2, Qt::AlignRight);
+    grid->addWidget(m_fields[4], row, 3);
+    ++row;
+    grid->addWidget(rule(1, this), row++, 3);
+    amountRow("Total tax", 5);
+    amountRow("Less rebates", 6);
+    grid->addWidget(rule(3, this), row++, 3);
+    amountRow("Tax commitment", 7);
+    for (int index : {8, 9}) {
+        grid->addWidget(label(index == 8 ? "Average rate before rebates"
+                                         : "Average rate after rebates",
+                              this),
+                        row, 0);
+        grid->addWidget(m_fields[static_cast<std::size_t>(index)], row, 3);
+        grid->addWidget(label("%", this), row, 4);
+        ++row;
+    }
+
+    m_calculate = new QPushButton("&Calculate", this);
+    m_calculate->setObjectName("cmdCalculate");
+    m_calculate->setDefault(true);
+    m_calculate->setAutoDefault(true);
+    auto* printButton = new QPushButton("&Print", this);
+    printButton->setObjectName("cmdPrint");
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("cmdOK");
+    connect(m_calculate, &QPushButton::clicked, this, &frmSnapTax::calculate);
+    connect(printButton, &QPushButton::clicked, this, &frmSnapTax::showPrintFrame);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_calculate);
+    buttons->addWidget(printButton);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    PrintFrameOptions options;
+    options.cancelCaption = "&Cancel";
+    m_printFrame = new PrintFrame(options, this);
+    m_printFrame->setObjectName("Frame1");
+    m_printFrame->hide();
+    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
+        m_context.state.printDestination = destination;
+        print();
+    });
+
+    setTabOrder(income, age);
+    setTabOrder(age, m_calculate);
+}
+
+void frmSnapTax::calculate() {
+    SharedCalcState& s = m_context.state;
+    s.zovorAzi.printTaxableIncome = s.incomeTax.taxableIncome;
+    // The lookup's input and last result are kept in the shared state.
+    const ZovorAziResult result = ZovorAziCalculation(s.incomeTax.taxableIncome, s.zovorAzi.age);
+    s.incomeTax.lastResult = result.tax;
+    s.zovorAzi.rebate = result.rebate;
+    s.incomeTax.primaryRebate = result.rebate;
+    s.incomeTax.totalTax = result.totalTax;
+    s.incomeTax.taxCommitment = result.taxCommitment;
+    s.incomeTax.averageRateBeforeRebates = result.averageRateBeforeRebates;
+    s.incomeTax.marginalRateCopy = s.incomeTax.lastResult.rate;
+    s.zovorAzi.averageRateAfterRebates = result.averageRateAfterRebates;
+    showResults();
+}
+
+void frmSnapTax::showResults() {
+    const SharedCalcState& s = m_context.state;
+    const TaxOnIncome& tax = s.incomeTax.lastResult;
+    const double values[10] = {s.incomeTax.taxableIncome,
+                               static_cast<double>(s.zovorAzi.age),
+                               tax.baseTax,
+                               tax.rate,
+                               tax.portionTax,
+                               s.incomeTax.totalTax,
+                               s.zovorAzi.rebate,
+                               s.incomeTax.taxCommitment,
+                               s.incomeTax.averageRateBeforeRebates,
+                               s.zovorAzi.averageRateAfterRebates};
+    for (std::size_t i = 0; i < 10; ++i) {
+        const QSignalBlocker quiet(m_fields[i]);
+        m_fields[i]->setValue(values[i]);
+    }
+}
+
+void frmSnapTax::showPrintFrame() {
+    m_printFrame->adjustSize();
+    m_printFrame->move((width() - m_printFrame->width()) / 2,
+                       (height() - m_printFrame->height()) / 3);
+    m_printFrame->present();
+}
+
+void frmSnapTax::print() {
+    const SharedCalcState& s = m_context.state;
+    const short destination = s.printDestination;
+    {
+        WaitCursor hourglass;
+        ZovorAziPrintValues values;
+        values.age = s.zovorAzi.age;
+        values.taxableIncome = s.zovorAzi.printTaxableIncome;
+        values.baseTax = s.incomeTax.lastResult.baseTax;
+        values.marginalRate = s.incomeTax.lastResult.rate;
+        values.portionTax = s.incomeTax.lastResult.portionTax;
+        values.totalTax = s.incomeTax.totalTax;
+        values.rebate = s.zovorAzi.rebate;
+        values.taxCommitment = s.incomeTax.taxCommitment;
+        values.averageRateBeforeRebates = s.incomeTax.averageRateBeforeRebates;
+        values.averageRateAfterRebates = s.zovorAzi.averageRateAfterRebates;
+
+        ReportStore store(QString::fromStdString(s.paths.reportDatabase));
+        const QString error =
+            store.writeRecord(ZovorAziPrint::kTable, ZovorAziPrint::record(values));
+        if (!error.isEmpty()) {
+            m_printFrame->hide();
+            Messages::show(this, MessageIcon::Error, "Print", error);
+            return;
+        }
+        ReportRunner& runner = m_context.reportRunner;
+        runner.setReportFile(ZovorAziPrint::kReportFile);
+        if (destination == 0)
+            runner.setWindowTitle(ZovorAziPrint::kPreviewTitle);
+        runner.setDestination(destination);
+        runner.run();
+    }
+    m_printFrame->hide();
+}
+
+void frmSnapTax::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Activating the window (opening it or coming back to it) recalculates.
+    if (!m_watchingActivation) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            m_watchingActivation = true;
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates before, Qt::WindowStates now) {
+                        if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
+                            calculate();
+                    });
+        }
+    }
+}

@@ -1,0 +1,4 @@
+trelvan_test(app_ui_tests GUI SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NoticesTest.cpp
+    LIBS app_ui)
