@@ -1,0 +1,266 @@
+#include "taxcore/SettingsStore.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+const QString kTable = QStringLiteral("Setup");
+
+/// One connection for one call: a unique name, closed and removed when the call ends.
+class Connection {
+public:
+    Connection(const QString& path, bool readOnly)
+        : m_name(QStringLiteral("trelvan-settings-%1").arg(s_count.fetchAndAddRelaxed(1))) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            m_error = db.lastError().text();
+    }
+    ~Connection() {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+    const QString& error() const { return m_error; }
+
+private:
+    static inline QAtomicInt s_count;
+    QString m_name;
+    QString m_error;
+};
+
+bool isKnownField(const QString& name) {
+    return StandingChoices2023().valueOf(name.toStdString()).has_value();
+}
+
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+/// Why the fields cannot be used in this database: no table, or a missing column.
+QString schemaFault(const QSqlDatabase& db, const QStringList& names) {
+    QSqlQuery table(db);
+    table.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                 "name = ? COLLATE NOCASE"));
+    table.addBindValue(kTable);
+    if (!table.exec() || !table.next())
+        return table.lastError().text();
+    if (table.value(0).toInt() == 0)
+        return QStringLiteral("it has no table Setup");
+    QSqlQuery columns(db);
+    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    columns.addBindValue(kTable);
+    if (!columns.exec())
+        return columns.lastError().text();
+    QStringList present;
+    while (columns.next())
+        present.append(columns.value(0).toString().toLower());
+    for (const QString& name : names)
+        if (!present.contains(name.toLower()))
+            return QStringLiteral("the table Setup has no field %1").arg(name);
+    return {};
+}
+
+QString unknownFields(const QStringList& names) {
+    for (const QString& name : names)
+        if (!isKnownField(name))
+            return QStringLiteral("%1 is not a field of the Setup record").arg(name);
+    return {};
+}
+
+QString loadFault(const QString& path, const QString& reason) {
+    return QStringLiteral("The standing choices cannot be read from the settings database %1: "
+                          "%2. The values of the 2023 tax year are used instead.")
+        .arg(path, reason);
+}
+
+QString saveFault(const QString& path, const QString& reason) {
+    return QStringLiteral("The standing choices cannot be saved in the settings database %1: "
+                          "%2. Nothing was changed.")
+        .arg(path, reason);
+}
+
+/// Reads the stored values of the names into `out`; empty on success, else the reason.
+QString readFields(const QString& path, const QStringList& names, SettingsFields& out) {
+    if (QString unknown = unknownFields(names); !unknown.isEmpty())
+        return unknown;
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("the file does not exist");
+    const Connection connection(path, true);
+    if (!connection.error().isEmpty())
+        return connection.error();
+    const QSqlDatabase db = connection.db();
+    if (QString fault = schemaFault(db, names); !fault.isEmpty())
+        return fault;
+    if (names.isEmpty())
+        return {};
+    QStringList columns;
+    for (const QString& name : names)
+        columns.append(quoted(name));
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM Setup ORDER BY rowid LIMIT 1")
+                        .arg(columns.join(QStringLiteral(", ")))))
+        return query.lastError().text();
+    if (!query.next())
+        return QStringLiteral("the table Setup holds no record");
+    for (int i = 0; i < names.size(); ++i) {
+        const QVariant stored = query.value(i);
+        if (stored.isNull())
+            return QStringLiteral("the field %1 is empty").arg(names[i]);
+        bool isNumber = false;
+        const double number = stored.toDouble(&isNumber);
+        if (!isNumber || !std::isfinite(number))
+            return QStringLiteral("the field %1 does not hold a number").arg(names[i]);
+        const bool isBoolean = StandingChoices2023::isBoolean(names[i].toStdString());
+        out.push_back({names[i], isBoolean ? SettingValue(number != 0) : SettingValue(number)});
+    }
+    return {};
+}
+
+QString checkValues(const SettingsFields& fields) {
+    for (const SettingsField& field : fields) {
+        if (!isKnownField(field.name))
+            return QStringLiteral("%1 is not a field of the Setup record").arg(field.name);
+        const bool wantsBoolean = StandingChoices2023::isBoolean(field.name.toStdString());
+        if (wantsBoolean != std::holds_alternative<bool>(field.value))
+            return QStringLiteral("the value for %1 is not a %2")
+                .arg(field.name,
+                     wantsBoolean ? QStringLiteral("yes/no value") : QStringLiteral("number"));
+        if (!wantsBoolean && !std::isfinite(std::get<double>(field.value)))
+            return QStringLiteral("the value for %1 is not a number").arg(field.name);
+    }
+    return {};
+}
+
+QString writeFields(const QString& path, const SettingsFields& fields) {
+    if (QString fault = checkValues(fields); !fault.isEmpty())
+        return fault;
+    // SQLite would make a new, empty database of a missing file.
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("the file does not exist");
+    if (fields.empty())
+        return {};
+    const Connection connection(path, false);
+    if (!connection.error().isEmpty())
+        return connection.error();
+    QSqlDatabase db = connection.db();
+    QStringList names;
+    for (const SettingsField& field : fields)
+        names.append(field.name);
+    if (QString fault = schemaFault(db, names); !fault.isEmpty())
+        return fault;
+
+    QStringList assignments;
+    for (const QString& name : names)
+        assignments.append(quoted(name) + QStringLiteral(" = ?"));
+    if (!db.transaction())
+        return db.lastError().text();
+    QString fault;
+    {
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE Setup SET %1 WHERE rowid = (SELECT min(rowid) "
+                                      "FROM Setup)")
+                           .arg(assignments.join(QStringLiteral(", "))));
+        for (const SettingsField& field : fields)
+            update.addBindValue(std::holds_alternative<bool>(field.value)
+                                    ? QVariant(std::get<bool>(field.value))
+                                    : QVariant(std::get<double>(field.value)));
+        if (!update.exec())
+            fault = update.lastError().text();
+        else if (update.numRowsAffected() < 1)
+            fault = QStringLiteral("the table Setup holds no record");
+    }
+    if (fault.isEmpty() && !db.commit())
+        fault = db.lastError().text();
+    if (!fault.isEmpty())
+        db.rollback();
+    return fault;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(QString databasePath) : m_databasePath(std::move(databasePath)) {}
+
+QStringList SettingsStore::fieldNames() {
+    QStringList names;
+    for (std::string_view name : StandingChoices2023::kFieldNames)
+        names.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    return names;
+}
+
+QStringList SettingsStore::periodicFieldNames() {
+    QStringList names;
+    for (std::string_view name : PeriodicSetup::kFieldNames)
+        names.append(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    return names;
+}
+
+SettingsStore::LoadResult SettingsStore::load(const QStringList& fieldNames) const {
+    LoadResult result;
+    if (const QString reason = readFields(m_databasePath, fieldNames, result.values);
+        !reason.isEmpty()) {
+        result.error = loadFault(m_databasePath, reason);
+        result.values.clear();
+        const StandingChoices2023 defaults;
+        for (const QString& name : fieldNames)
+            if (const auto value = defaults.valueOf(name.toStdString()))
+                result.values.push_back({name, *value});
+    }
+    return result;
+}
+
+QString SettingsStore::save(const SettingsFields& fields) const {
+    const QString reason = writeFields(m_databasePath, fields);
+    return reason.isEmpty() ? QString() : saveFault(m_databasePath, reason);
+}
+
+SettingsStore::PeriodicLoad SettingsStore::loadPeriodicSetup() const {
+    const LoadResult loaded = load(periodicFieldNames());
+    StandingChoices2023 choices;
+    for (const SettingsField& field : loaded.values)
+        choices.set(field.name.toStdString(), field.value);
+    PeriodicLoad result;
+    result.setup.employeeUIF = choices.employeeUIF;
+    result.setup.employerUIF = choices.employerUIF;
+    result.setup.skillLevy = choices.skillLevy;
+    result.setup.uifLimit = choices.uifLimit;
+    result.setup.taIncRate8020 = choices.taIncRate8020;
+    result.error = loaded.error;
+    return result;
+}
+
+QString SettingsStore::savePeriodicSetup(const PeriodicSetup& setup) const {
+    return save({{QStringLiteral("EmployeeUIF"), setup.employeeUIF},
+                 {QStringLiteral("EmployerUIF"), setup.employerUIF},
+                 {QStringLiteral("SkillLevy"), setup.skillLevy},
+                 {QStringLiteral("UIFLimit"), setup.uifLimit},
+                 {QStringLiteral("TAIncRate8020"), setup.taIncRate8020}});
+}
+
+SettingsStore::ChoicesLoad SettingsStore::loadStandingChoices() const {
+    const LoadResult loaded = load(fieldNames());
+    ChoicesLoad result;
+    for (const SettingsField& field : loaded.values)
+        result.choices.set(field.name.toStdString(), field.value);
+    result.error = loaded.error;
+    return result;
+}
+
+QString SettingsStore::saveStandingChoices(const StandingChoices2023& choices) const {
+    SettingsFields fields;
+    for (const QString& name : fieldNames())
+        fields.push_back({name, *choices.valueOf(name.toStdString())});
+    return save(fields);
+}

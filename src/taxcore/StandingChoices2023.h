@@ -1,0 +1,76 @@
+#pragma once
+
+#include "taxcore/TaxYear2023.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+/// A value of a Setup field: CompCarMPYesNo is a Boolean, every other field a double.
+using SettingValue = std::variant<double, bool>;
+
+/// The eleven standing choices of the tax and package calculators, as the one record of the
+/// `Setup` table holds them. A new value starts with what the program ships for the 2023 tax
+/// year, which is also what a window keeps when the settings database cannot be read.
+struct StandingChoices2023 {
+    double pensionCont = 0;     ///< employee's retirement fund contribution, percent
+    double employerPenCont = 0; ///< employer's retirement fund contribution, percent
+    double employeeUIF = TaxYear2023::standard().employeeUifRate;
+    double employerUIF = TaxYear2023::standard().employerUifRate;
+    double skillLevy = TaxYear2023::standard().skillsLevyRate;
+    double provCont = 0;         ///< employee's provident fund contribution, percent
+    double employerProvCont = 0; ///< employer's provident fund contribution, percent
+    double uifLimit = TaxYear2023::standard().uifMonthlyLimit;
+    double taIncRate8020 = TaxYear2023::standard().travelInclusionRate;
+    double compCarFBRate8020 = 0.8; ///< company car fringe benefit rate, 0.8 or 0.2
+    bool compCarMPYesNo = false;    ///< the company car has a maintenance plan
+
+    /// The fields of the record, in the order the package windows read and write them.
+    static constexpr std::array<std::string_view, 11> kFieldNames{
+        "PensionCont",   "EmployerPenCont",   "EmployeeUIF",      "EmployerUIF",
+        "SkillLevy",     "ProvCont",          "EmployerProvCont", "UIFLimit",
+        "TAIncRate8020", "CompCarFBRate8020", "CompCarMPYesNo"};
+
+    /// True for the one Boolean field.
+    static constexpr bool isBoolean(std::string_view field) { return field == "CompCarMPYesNo"; }
+
+    /// The value of a field by its name (exact spelling), no value for an unknown name.
+    std::optional<SettingValue> valueOf(std::string_view field) const {
+        if (const double* number = numberOf(*this, field))
+            return SettingValue(*number);
+        if (isBoolean(field))
+            return SettingValue(compCarMPYesNo);
+        return std::nullopt;
+    }
+
+    /// Sets a field by its name; false (nothing changed) for an unknown name or a value of the
+    /// wrong kind.
+    bool set(std::string_view field, const SettingValue& value) {
+        if (isBoolean(field)) {
+            if (!std::holds_alternative<bool>(value))
+                return false;
+            compCarMPYesNo = std::get<bool>(value);
+            return true;
+        }
+        double* number = numberOf(*this, field);
+        if (!number || !std::holds_alternative<double>(value))
+            return false;
+        *number = std::get<double>(value);
+        return true;
+    }
+
+private:
+    /// The double field of that name in `self` (const or not), null for any other name.
+    template <typename Self>
+    static auto numberOf(Self& self, std::string_view field) -> decltype(&self.pensionCont) {
+        const std::array<decltype(&self.pensionCont), 10> numbers{
+            &self.pensionCont,   &self.employerPenCont,  &self.employeeUIF,      &self.employerUIF,
+            &self.skillLevy,     &self.provCont,         &self.employerProvCont, &self.uifLimit,
+            &self.taIncRate8020, &self.compCarFBRate8020};
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            if (kFieldNames[i] == field)
+                return numbers[i];
+        return nullptr;
+    }
+};

@@ -1,0 +1,193 @@
+// The settings store against real copies of the shipped settings database.
+#include "taxcore/SettingsStore.h"
+#include "support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Runs SQL on a database file, to spoil a copy the way a test needs.
+void execSql(const QString& path, const QStringList& statements) {
+    const QString name = QStringLiteral("settings-test-fixture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        for (const QString& sql : statements) {
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(sql))
+                << sql.toStdString() << ": " << query.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+double numberOf(const SettingsStore::LoadResult& result, const QString& name) {
+    for (const SettingsField& field : result.values)
+        if (field.name == name)
+            return std::get<double>(field.value);
+    ADD_FAILURE() << "no value for " << name.toStdString();
+    return -1;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    TestProgramFolder folder;
+    SettingsStore store{folder.settingsDatabase()};
+};
+
+TEST_F(SettingsStoreTest, ShippedRecordHoldsThe2023Values) {
+    const SettingsStore::ChoicesLoad loaded = store.loadStandingChoices();
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    const StandingChoices2023 expected;
+    for (std::string_view name : StandingChoices2023::kFieldNames)
+        EXPECT_EQ(loaded.choices.valueOf(name), expected.valueOf(name)) << name;
+    EXPECT_EQ(expected.uifLimit, 17712);
+    EXPECT_EQ(expected.taIncRate8020, 0.8);
+}
+
+TEST_F(SettingsStoreTest, SavedValuesAreReadBackInTheOrderAsked) {
+    ASSERT_EQ(store.save({{"EmployeeUIF", 2.0},
+                          {"UIFLimit", 18000.5},
+                          {"TAIncRate8020", 0.5},
+                          {"CompCarMPYesNo", true}}),
+              QString());
+    const SettingsStore::LoadResult loaded =
+        store.load({"CompCarMPYesNo", "TAIncRate8020", "UIFLimit", "EmployeeUIF", "EmployerUIF"});
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    ASSERT_EQ(loaded.values.size(), 5u);
+    EXPECT_EQ(loaded.values[0].name, "CompCarMPYesNo");
+    EXPECT_EQ(std::get<bool>(loaded.values[0].value), true);
+    EXPECT_EQ(numberOf(loaded, "TAIncRate8020"), 0.5);
+    EXPECT_EQ(numberOf(loaded, "UIFLimit"), 18000.5);
+    EXPECT_EQ(numberOf(loaded, "EmployeeUIF"), 2.0);
+    EXPECT_EQ(numberOf(loaded, "EmployerUIF"), 1.0) << "a field not saved keeps its value";
+}
+
+TEST_F(SettingsStoreTest, PeriodicSetupRoundTripReachesThePackageFields) {
+    PeriodicSetup setup;
+    setup.employeeUIF = 2;
+    setup.skillLevy = 0.5;
+    ASSERT_EQ(store.savePeriodicSetup(setup), QString());
+    const SettingsStore::ChoicesLoad all = store.loadStandingChoices();
+    ASSERT_TRUE(all.ok());
+    EXPECT_EQ(all.choices.employeeUIF, 2);
+    EXPECT_EQ(all.choices.skillLevy, 0.5);
+    const SettingsStore::PeriodicLoad periodic = store.loadPeriodicSetup();
+    ASSERT_TRUE(periodic.ok());
+    EXPECT_EQ(periodic.setup.employeeUIF, 2);
+    EXPECT_EQ(periodic.setup.uifLimit, 17712);
+}
+
+TEST(SettingsStoreMissingFile, LoadNamesTheDatabaseGives2023ValuesAndCreatesNoFile) {
+    TestProgramFolder folder(false);
+    const QString path = folder.settingsDatabase();
+    const SettingsStore store(path);
+
+    const SettingsStore::LoadResult loaded = store.load(SettingsStore::periodicFieldNames());
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error.contains(path)) << loaded.error.toStdString();
+    EXPECT_EQ(numberOf(loaded, "UIFLimit"), 17712);
+    EXPECT_EQ(numberOf(loaded, "EmployeeUIF"), 1);
+
+    const QString saved = store.save({{"EmployeeUIF", 2.0}});
+    EXPECT_TRUE(saved.contains(path)) << saved.toStdString();
+    EXPECT_FALSE(QFile::exists(path)) << "neither load nor save may create the database";
+}
+
+struct SpoiltDatabase {
+    const char* what;
+    QStringList sql;
+    const char* named; ///< what the message must name besides the database
+};
+
+class SettingsStoreFaultTest : public ::testing::TestWithParam<SpoiltDatabase> {};
+
+TEST_P(SettingsStoreFaultTest, LoadReportsTheFaultAndKeeps2023Values) {
+    TestProgramFolder folder;
+    const QString path = folder.settingsDatabase();
+    execSql(path, {"UPDATE Setup SET EmployeeUIF = 3"});
+    execSql(path, GetParam().sql);
+
+    const SettingsStore::LoadResult loaded =
+        SettingsStore(path).load(SettingsStore::periodicFieldNames());
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error.contains(path)) << loaded.error.toStdString();
+    EXPECT_TRUE(loaded.error.contains(QLatin1String(GetParam().named)))
+        << loaded.error.toStdString();
+    ASSERT_EQ(loaded.values.size(), 5u);
+    EXPECT_EQ(numberOf(loaded, "EmployeeUIF"), 1) << "a fault gives the 2023 values, not a part";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SettingsStoreFaultTest,
+    ::testing::Values(SpoiltDatabase{"MissingTable", {"DROP TABLE Setup"}, "Setup"},
+                      SpoiltDatabase{"NoRecord", {"DELETE FROM Setup"}, "no record"},
+                      SpoiltDatabase{"NullField", {"UPDATE Setup SET UIFLimit = NULL"}, "UIFLimit"},
+                      SpoiltDatabase{
+                          "TextInNumber", {"UPDATE Setup SET SkillLevy = 'one'"}, "SkillLevy"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(SettingsStoreFault, AFileThatIsNoDatabaseIsReported) {
+    TestProgramFolder folder;
+    const QString path = folder.settingsDatabase();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("this is not a database, just some text that is long enough to be read");
+    file.close();
+    const SettingsStore::LoadResult loaded = SettingsStore(path).load({"UIFLimit"});
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error.contains(path));
+    EXPECT_EQ(numberOf(loaded, "UIFLimit"), 17712);
+}
+
+TEST(SettingsStoreFault, AFailedSaveChangesNothing) {
+    TestProgramFolder folder;
+    const QString path = folder.settingsDatabase();
+    // A record that lacks one of the fields being saved: the save fails on the second field,
+    // after the first could have been written.
+    execSql(path, {"ALTER TABLE Setup DROP COLUMN UIFLimit"});
+    const SettingsStore store(path);
+    const QString error = store.save({{"EmployeeUIF", 2.0}, {"UIFLimit", 20000.0}});
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(error.contains("UIFLimit")) << error.toStdString();
+    const SettingsStore::LoadResult loaded = store.load({"EmployeeUIF"});
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    EXPECT_EQ(numberOf(loaded, "EmployeeUIF"), 1);
+}
+
+TEST(SettingsStoreFault, ASaveAbortedByTheDatabaseChangesNothing) {
+    TestProgramFolder folder;
+    const QString path = folder.settingsDatabase();
+    execSql(path, {"CREATE TRIGGER refuse BEFORE UPDATE ON Setup BEGIN "
+                   "SELECT RAISE(ABORT, 'refused'); END"});
+    const SettingsStore store(path);
+    EXPECT_FALSE(store.save({{"EmployeeUIF", 2.0}, {"SkillLevy", 2.0}}).isEmpty());
+    const SettingsStore::LoadResult loaded = store.load({"EmployeeUIF", "SkillLevy"});
+    EXPECT_EQ(numberOf(loaded, "EmployeeUIF"), 1);
+    EXPECT_EQ(numberOf(loaded, "SkillLevy"), 1);
+}
+
+TEST_F(SettingsStoreTest, OnlyTheElevenFieldsAreAccepted) {
+    const QString hostile = QStringLiteral("EmployeeUIF\" = 5, \"SkillLevy");
+    const SettingsStore::LoadResult loaded = store.load({"EmployeeUIF", hostile});
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error.contains(hostile)) << loaded.error.toStdString();
+
+    const QString saved = store.save({{"EmployeeUIF", 2.0}, {hostile, 7.0}});
+    EXPECT_TRUE(saved.contains(hostile)) << saved.toStdString();
+    EXPECT_EQ(numberOf(store.load({"EmployeeUIF"}), "EmployeeUIF"), 1);
+}
+
+TEST_F(SettingsStoreTest, AValueOfTheWrongKindIsRefused) {
+    EXPECT_TRUE(store.save({{"CompCarMPYesNo", 1.0}}).contains("CompCarMPYesNo"));
+    EXPECT_TRUE(store.save({{"UIFLimit", true}}).contains("UIFLimit"));
+    EXPECT_EQ(numberOf(store.load({"UIFLimit"}), "UIFLimit"), 17712);
+}
+
+} // namespace
