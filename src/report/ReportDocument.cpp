@@ -16,9 +16,7 @@ constexpr int kDotsPerMetre = 3780; // 96 dots per inch
 constexpr double kFooterPixelSize = 11.0;
 
 QFont reportFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(10.0);
     return font;
