@@ -1,0 +1,64 @@
+#include "cli/CliMain.h"
+
+#include "cli/PayeCommand.h"
+#include "cli/TaxCommand.h"
+#include "cli/UsageError.h"
+
+#include <exception>
+
+const char* cliUsage() {
+    return R"(trelvan-calc: the 2023 tax calculations of Trelvan from the command line.
+
+  trelvan-calc tax --income X [--age N] [--pdf FILE]
+      Income tax of an annual taxable income (ZovorAzi) as one JSON object.
+
+  trelvan-calc paye --period annual|monthly|fortnightly|weekly|daily [inputs]
+      One pay-period tax check as one JSON object of its inputs and results.
+      Inputs (amounts in rand for the period; 0 when not given):
+        --age N --salary X --employer-medical X --employee-medical X
+        --employer-fund X --employee-fund X --commissions X --bonus X
+        --travel-allowance X --beneficiaries N
+        annual:  --beneficiaries-by-month N,N,...  (12 counts, March first, or one count)
+        annual, monthly:  --start dd/mm/yyyy --end dd/mm/yyyy
+            (default 01/03/2022-28/02/2023 annual, 01/03/2022-31/03/2022 monthly)
+        fortnightly, weekly:  --normal-days N --period-days N  (default 14/14, 7/7)
+      Standing choices (default: the Setup record of Settings.db beside the program, or
+      --settings FILE; else the 2023 figures 1, 1, 1, 17712, 0.8):
+        --employee-uif % --employer-uif % --skills-levy % --uif-limit R --travel-inclusion F
+      --pdf FILE [--language en|af] [--name TEXT]   print the check to a PDF file
+
+  trelvan-calc paye --csv FILE [--out FILE] [--period P] [inputs]
+      Runs every row of a CSV file: a header row of input names (the option names without
+      dashes, e.g. salary,employer-medical,start), one case a row; an empty cell takes the
+      option's value. Writes each row with the results appended and an error column.
+
+Exit status: 0 done; 1 the PDF could not be written; 2 a bad option or value, or a check
+that refused its inputs (its message goes to stderr).
+)";
+}
+
+int runCli(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
+    try {
+        if (arguments.empty()) {
+            std::fputs(cliUsage(), environment.err);
+            return 2;
+        }
+        const std::string& command = arguments.front();
+        const std::vector<std::string> options(arguments.begin() + 1, arguments.end());
+        if (command == "--help" || command == "-h" || command == "help") {
+            std::fputs(cliUsage(), environment.out);
+            return 0;
+        }
+        if (command == "tax")
+            return runTaxCommand(options, environment);
+        if (command == "paye")
+            return runPayeCommand(options, environment);
+        throw UsageError("unknown command '" + command + "' (tax or paye; see --help)");
+    } catch (const UsageError& error) {
+        std::fprintf(environment.err, "trelvan-calc: %s\n", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(environment.err, "trelvan-calc: %s\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,44 @@
+#include "cli/CommandLine.h"
+
+#include "cli/UsageError.h"
+
+#include <algorithm>
+
+CommandLine::CommandLine(const std::vector<std::string>& arguments, std::string_view command,
+                         const std::vector<std::string_view>& allowed) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind("--", 0) != 0 || argument.size() == 2)
+            throw UsageError("unexpected argument '" + argument + "' (options are --name value)");
+        std::string name = argument.substr(2);
+        std::string value;
+        const std::size_t equals = name.find('=');
+        if (equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+            throw UsageError("unknown option --" + name + " for '" + std::string(command) +
+                             "' (see trelvan-calc --help)");
+        if (has(name))
+            throw UsageError("--" + name + " is given twice");
+        if (equals == std::string::npos) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
+                throw UsageError("--" + name + " needs a value");
+            value = arguments[++i];
+        }
+        m_options.emplace_back(std::move(name), std::move(value));
+    }
+}
+
+bool CommandLine::has(std::string_view name) const {
+    return value(name).has_value();
+}
+
+std::optional<std::string> CommandLine::value(std::string_view name) const {
+    for (const auto& [key, value] : m_options) {
+        if (key == name)
+            return value;
+    }
+    return std::nullopt;
+}

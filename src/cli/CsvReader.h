@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Reads a CSV file record by record in large blocks: cells separated by commas, a cell in
+/// double quotes may hold commas, doubled quotes and line breaks. A UTF-8 byte order mark at
+/// the start is skipped; line ends may be "\n" or "\r\n".
+class CsvReader {
+public:
+    explicit CsvReader(std::FILE* file);
+
+    /// The next record: its raw text (without the line end) and its cells. The views stay
+    /// valid until the next call. False at the end of the file.
+    bool next(std::string_view& raw, std::vector<std::string_view>& cells);
+
+    /// Line number (from 1) of the first line of the last record.
+    std::size_t lineNumber() const { return m_recordLine; }
+    /// True when the file could not be read to its end.
+    bool readFailed() const { return m_readFailed; }
+
+private:
+    bool fill();
+    void split(std::string_view raw, std::vector<std::string_view>& cells);
+
+    std::FILE* m_file;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    bool m_eof = false;
+    bool m_readFailed = false;
+    bool m_first = true;
+    std::size_t m_line = 0;
+    std::size_t m_recordLine = 0;
+    std::string m_unquoted;
+};

@@ -1,0 +1,108 @@
+#include "cli/PayeCalculator.h"
+
+PayeCalculator::PayeCalculator()
+    : m_fortnight(PayPeriod::Fortnight), m_week(PayPeriod::Week), m_day(PayPeriod::Day) {}
+
+void PayeCalculator::run(const PayeCase& input, PayeOutcome& outcome) const {
+    outcome.period = input.period;
+    outcome.error.reset();
+    outcome.values.fill(0);
+    switch (input.period) {
+    case PayPeriod::Annual:
+        runAnnual(input, outcome);
+        break;
+    case PayPeriod::Month:
+        runMonthly(input, outcome);
+        break;
+    case PayPeriod::Fortnight:
+    case PayPeriod::Week:
+    case PayPeriod::Day:
+        runShort(input, outcome);
+        break;
+    }
+}
+
+void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome) const {
+    AnnualCheckInput& check = outcome.annualInput;
+    check = AnnualCheckInput{};
+    check.pay = input.pay;
+    if (input.given.test(PayeCase::Beneficiaries))
+        check.beneficiariesByMonth.fill(input.beneficiaries);
+    else
+        check.beneficiariesByMonth = input.beneficiariesByMonth;
+    check.startDate = input.startDate.value_or(check.startDate);
+    check.endDate = input.endDate.value_or(check.endDate);
+
+    const auto result = m_annual.calculate(check, input.setup);
+    if (!result.ok()) {
+        outcome.error = result.error();
+        return;
+    }
+    const AnnualCheckResult& r = outcome.annualResult = result.result();
+    // The window keeps the counts the check cleared; so does the print.
+    check.beneficiariesByMonth = r.beneficiariesByMonth;
+    auto& v = outcome.values;
+    v[PayeOutcome::AllowableFundDeduction] = r.allowableFundDeduction;
+    v[PayeOutcome::AllowableFundDeductionWholeRand] = r.allowableFundDeductionWholeRand;
+    v[PayeOutcome::TaxLiability] = r.taxLiability;
+    v[PayeOutcome::FeesTaxCredit] = r.feesTaxCredit;
+    v[PayeOutcome::AdditionalCredit] = r.additionalCredit;
+    v[PayeOutcome::TotalTaxDeduction] = r.totalTaxDeduction;
+    v[PayeOutcome::Paye] = r.paye;
+}
+
+void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) const {
+    MonthlyCheckInput& check = outcome.monthlyInput;
+    check = MonthlyCheckInput{};
+    check.pay = input.pay;
+    check.beneficiaries = input.beneficiaries;
+    check.startDate = input.startDate.value_or(check.startDate);
+    check.endDate = input.endDate.value_or(check.endDate);
+
+    const auto result = m_monthly.calculate(check, input.setup);
+    if (!result.ok()) {
+        outcome.error = result.error();
+        return;
+    }
+    const MonthlyCheckResult& r = outcome.monthlyResult = result.result();
+    auto& v = outcome.values;
+    v[PayeOutcome::AllowableFundDeduction] = r.allowableFundDeduction;
+    v[PayeOutcome::AllowableFundDeductionWholeRand] = r.allowableFundDeductionWholeRand;
+    v[PayeOutcome::TaxableTravelAllowance] = r.taxableTravelAllowance;
+    v[PayeOutcome::TaxLiability] = r.taxLiability;
+    v[PayeOutcome::FeesTaxCredit] = r.feesTaxCredit;
+    v[PayeOutcome::AdditionalCredit] = r.additionalCredit;
+    v[PayeOutcome::TotalTaxDeduction] = r.totalTaxDeduction;
+    v[PayeOutcome::EmployeeUif] = r.employeeUif;
+    v[PayeOutcome::EmployerUif] = r.employerUif;
+    v[PayeOutcome::SkillsLevy] = r.skillsLevy;
+}
+
+void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome) const {
+    ShortPeriodCheckInput& check = outcome.shortInput;
+    check = ShortPeriodCheckInput::loadValues(input.period);
+    check.pay = input.pay;
+    check.beneficiaries = input.beneficiaries;
+    check.normalDays = input.normalDays.value_or(check.normalDays);
+    check.periodDays = input.periodDays.value_or(check.periodDays);
+
+    const ShortPeriodCheck& engine = input.period == PayPeriod::Fortnight ? m_fortnight
+                                     : input.period == PayPeriod::Week    ? m_week
+                                                                          : m_day;
+    const auto result = engine.calculate(check, input.setup);
+    if (!result.ok()) {
+        outcome.error = result.error();
+        return;
+    }
+    const ShortPeriodCheckResult& r = outcome.shortResult = result.result();
+    auto& v = outcome.values;
+    v[PayeOutcome::AllowableFundDeduction] = r.allowableFundDeduction;
+    v[PayeOutcome::AllowableFundDeductionWholeRand] = r.allowableFundDeductionWholeRand;
+    v[PayeOutcome::TaxLiability] = r.taxLiability;
+    v[PayeOutcome::FeesTaxCredit] = r.feesTaxCredit;
+    v[PayeOutcome::AdditionalCredit] = r.additionalCredit;
+    v[PayeOutcome::TotalTaxDeduction] = r.totalTaxDeduction;
+    v[PayeOutcome::EmployeeUif] = r.employeeUif;
+    v[PayeOutcome::EmployerUif] = r.employerUif;
+    v[PayeOutcome::SkillsLevy] = r.skillsLevy;
+}

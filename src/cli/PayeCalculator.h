@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/PayeCase.h"
+#include "cli/PayeOutcome.h"
+#include "periodic/AnnualCheck.h"
+#include "periodic/MonthlyCheck.h"
+#include "periodic/ShortPeriodCheck.h"
+
+/// Runs `paye` cases through the period checks' engines; made once, used for every row.
+class PayeCalculator {
+public:
+    PayeCalculator();
+
+    /// Fills `outcome` (reused between rows so that a batch allocates nothing per row).
+    void run(const PayeCase& input, PayeOutcome& outcome) const;
+
+private:
+    void runAnnual(const PayeCase& input, PayeOutcome& outcome) const;
+    void runMonthly(const PayeCase& input, PayeOutcome& outcome) const;
+    void runShort(const PayeCase& input, PayeOutcome& outcome) const;
+
+    AnnualCheck m_annual;
+    MonthlyCheck m_monthly;
+    ShortPeriodCheck m_fortnight;
+    ShortPeriodCheck m_week;
+    ShortPeriodCheck m_day;
+};

@@ -1,0 +1,136 @@
+#include "cli/PayeCommand.h"
+
+#include "cli/JsonObject.h"
+#include "cli/PayeCalculator.h"
+#include "cli/PayeCsvBatch.h"
+#include "cli/PayeOptions.h"
+#include "cli/PdfOutput.h"
+#include "cli/PdfRequest.h"
+#include "cli/UsageError.h"
+#include "common/DaySerial.h"
+#include "periodic/PeriodicPrint.h"
+
+namespace {
+
+std::vector<double> countsOf(const PayrollRules::MonthCounts& counts) {
+    return {counts.begin(), counts.end()};
+}
+
+void addInputs(JsonObject& json, const PayeCase& c, const PayeOutcome& o) {
+    json.add("period", PayeFields::periodName(c.period));
+    json.add("age", static_cast<int>(c.pay.age));
+    json.add("salary", c.pay.salary);
+    json.add("employerMedical", c.pay.employerMedical);
+    json.add("employeeMedical", c.pay.employeeMedical);
+    json.add("employerFund", c.pay.employerFund);
+    json.add("employeeFund", c.pay.employeeFund);
+    json.add("commissions", c.pay.commissions);
+    json.add("bonus", c.pay.bonus);
+    json.add("travelAllowance", c.pay.travelAllowance);
+    switch (c.period) {
+    case PayPeriod::Annual: {
+        PayrollRules::MonthCounts counts = c.beneficiariesByMonth;
+        if (c.given.test(PayeCase::Beneficiaries))
+            counts.fill(c.beneficiaries);
+        json.add("beneficiariesByMonth", countsOf(counts));
+        json.add("start", DaySerial::format(o.annualInput.startDate));
+        json.add("end", DaySerial::format(o.annualInput.endDate));
+        break;
+    }
+    case PayPeriod::Month:
+        json.add("beneficiaries", static_cast<int>(c.beneficiaries));
+        json.add("start", DaySerial::format(o.monthlyInput.startDate));
+        json.add("end", DaySerial::format(o.monthlyInput.endDate));
+        break;
+    case PayPeriod::Fortnight:
+    case PayPeriod::Week:
+        json.add("beneficiaries", static_cast<int>(c.beneficiaries));
+        json.add("normalDays", o.shortInput.normalDays);
+        json.add("periodDays", o.shortInput.periodDays);
+        break;
+    case PayPeriod::Day:
+        json.add("beneficiaries", static_cast<int>(c.beneficiaries));
+        break;
+    }
+    json.add("employeeUifRate", c.setup.employeeUIF);
+    json.add("employerUifRate", c.setup.employerUIF);
+    json.add("skillsLevyRate", c.setup.skillLevy);
+    json.add("uifLimit", c.setup.uifLimit);
+    json.add("travelInclusionRate", c.setup.taIncRate8020);
+}
+
+void addResults(JsonObject& json, const PayeOutcome& o) {
+    if (o.period == PayPeriod::Annual) {
+        json.add("days", o.annualResult.days);
+        json.add("monthsCovered", std::vector<bool>(o.annualResult.monthsCovered.begin(),
+                                                    o.annualResult.monthsCovered.end()));
+        json.add("countedBeneficiariesByMonth", countsOf(o.annualResult.beneficiariesByMonth));
+    } else if (o.period == PayPeriod::Month) {
+        json.add("normalDays", o.monthlyResult.normalDays);
+        json.add("daysWorked", o.monthlyResult.daysWorked);
+    }
+    for (const PayeOutcome::Column column : PayeOutcome::columnsOf(o.period))
+        json.add(PayeOutcome::columnName(column), o.values[column]);
+}
+
+PrintJob printJobOf(const PayeOutcome& o, const PdfRequest& request) {
+    const PeriodicPrintTarget& target = PeriodicPrint::target(o.period);
+    PrintJob job{target.table, target.reportFile, target.previewTitle, {}};
+    switch (o.period) {
+    case PayPeriod::Annual:
+        job.record = PeriodicPrint::annualRecord(o.annualInput, o.annualResult, request.name,
+                                                 request.language);
+        break;
+    case PayPeriod::Month:
+        job.record = PeriodicPrint::monthlyRecord(o.monthlyInput, o.monthlyResult, request.name,
+                                                  request.language);
+        break;
+    case PayPeriod::Fortnight:
+    case PayPeriod::Week:
+    case PayPeriod::Day:
+        job.record = PeriodicPrint::shortPeriodRecord(o.period, o.shortInput, o.shortResult,
+                                                      request.name, request.language);
+        break;
+    }
+    return job;
+}
+
+} // namespace
+
+int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
+    const CommandLine options(arguments, "paye", PayeOptions::allowed());
+    if (options.has("csv")) {
+        if (options.has("pdf") || options.has("language") || options.has("name"))
+            throw UsageError("--pdf, --language and --name print one case; not with --csv");
+        return runPayeCsvBatch(options, environment);
+    }
+    if (options.has("out"))
+        throw UsageError("--out goes with --csv");
+    if (!options.has("period"))
+        throw UsageError("paye needs --period (annual, monthly, fortnightly, weekly or daily)");
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, true);
+    const PayeCase input = PayeOptions::baseCase(options, environment);
+    input.checkForPeriod();
+
+    PayeOutcome outcome;
+    PayeCalculator{}.run(input, outcome);
+    if (outcome.error) {
+        std::fprintf(environment.err, "trelvan-calc: %s: %s\n", outcome.error->title.c_str(),
+                     outcome.error->text.c_str());
+        return 2;
+    }
+    JsonObject json;
+    addInputs(json, input, outcome);
+    addResults(json, outcome);
+    std::fputs(json.text().c_str(), environment.out);
+
+    if (pdf) {
+        const std::string error =
+            PdfOutput::write(printJobOf(outcome, *pdf), environment.programDir, pdf->file);
+        if (!error.empty()) {
+            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

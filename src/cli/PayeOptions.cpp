@@ -1,0 +1,49 @@
+#include "cli/PayeOptions.h"
+
+#include "cli/SettingsReader.h"
+#include "cli/UsageError.h"
+
+#include <string>
+
+namespace PayeOptions {
+
+const std::vector<std::string_view>& allowed() {
+    static const std::vector<std::string_view> kAllowed = [] {
+        std::vector<std::string_view> names;
+        for (int field = 0; field < PayeCase::kFieldCount; ++field)
+            names.push_back(PayeFields::name(static_cast<PayeCase::Field>(field)));
+        for (const std::string_view name : {"csv", "out", "settings", "pdf", "language", "name"})
+            names.push_back(name);
+        return names;
+    }();
+    return kAllowed;
+}
+
+PayeCase baseCase(const CommandLine& options, const CliEnvironment& environment) {
+    PayeCase base;
+    std::filesystem::path settings = environment.programDir / "Settings.db";
+    if (const auto path = options.value("settings")) {
+        settings = *path;
+        std::error_code ignored;
+        if (!std::filesystem::exists(settings, ignored))
+            throw UsageError("--settings: '" + *path + "' does not exist");
+    }
+    const SettingsReader::Outcome stored = SettingsReader::read(settings);
+    for (const std::string& warning : stored.warnings)
+        std::fprintf(environment.err, "trelvan-calc: %s\n", warning.c_str());
+    base.setup = stored.setup;
+
+    for (const auto& [name, value] : options.options()) {
+        const auto field = PayeFields::fromName(name);
+        if (!field)
+            continue; // csv, out, settings, pdf, language, name
+        try {
+            base.set(*field, value);
+        } catch (const UsageError& error) {
+            throw UsageError("--" + name + ": " + error.what());
+        }
+    }
+    return base;
+}
+
+} // namespace PayeOptions

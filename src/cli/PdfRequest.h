@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+#include "common/PrintLanguage.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// The `--pdf FILE --language en|af --name TEXT` options of a command.
+struct PdfRequest {
+    std::filesystem::path file;
+    PrintLanguage language = PrintLanguage::English;
+    std::string name; ///< the employee name of the print, at most 50 characters
+
+    /// The request, when --pdf is given. `withLanguageAndName` is false for prints that have
+    /// neither (ZovorAzi); then --language and --name are refused. Throws UsageError.
+    static std::optional<PdfRequest> from(const CommandLine& options, bool withLanguageAndName);
+};
