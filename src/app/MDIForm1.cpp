@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -110,6 +111,12 @@ const char* const kClosedByInitialiseAll[] = {
 
 constexpr int kTwipsPerPixel = 15;
 
+QIcon blankIcon() {
+    QPixmap transparent(16, 16);
+    transparent.fill(Qt::transparent);
+    return QIcon(transparent);
+}
+
 } // namespace
 
 MDIForm1::MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget* parent)
@@ -198,6 +205,9 @@ bool MDIForm1::start() {
     m_background = QPixmap(QDir(m_programFolder).filePath("Trelv.jpg"));
     paintBackground();
     setWindowTitle(ProgramVersion::caption());
+    // Without a window manager "maximised" means nothing: fill the screen all the same.
+    if (QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     QCoreApplication::processEvents();
 
@@ -251,7 +261,7 @@ QWidget* MDIForm1::openCalculator(const QString& windowName) {
             window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(QIcon(QPixmap(1, 1))); // no stray system icon in the title bar
+        sub->setWindowIcon(blankIcon()); // no stray system icon in the title bar
         sub->adjustSize();
         sub->show();
         m_mdiArea->setActiveSubWindow(sub);
@@ -301,7 +311,7 @@ void MDIForm1::showAbout() {
         about, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(QIcon(QPixmap(1, 1)));
+    sub->setWindowIcon(blankIcon());
     sub->adjustSize();
     sub->setFixedSize(sub->size());
     placeByNoticeRule(sub, m_mdiArea->viewport()->size());

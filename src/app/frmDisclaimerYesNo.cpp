@@ -14,6 +14,7 @@ frmDisclaimerYesNo::frmDisclaimerYesNo(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(12);
     auto* text = new QLabel(
         "Orvane Computers cc gives no warranty, express or implied, for this program or for "
         "the results it gives. Orvane Computers cc is not liable for any inconvenience, loss or "
@@ -53,6 +54,12 @@ frmDisclaimerYesNo::frmDisclaimerYesNo(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
+    // The texts wrap to the width of the agreement line, and the dialog fits around them.
+    const int textWidth = m_agree->sizeHint().width();
+    text->setFixedWidth(textWidth);
+    updates->setFixedWidth(textWidth);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(m_agree, &QCheckBox::toggled, m_ok, &QPushButton::setEnabled);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (!m_agree->isChecked())
@@ -64,5 +71,4 @@ frmDisclaimerYesNo::frmDisclaimerYesNo(QWidget* parent) : QDialog(parent) {
         m_decision = Decision::Refused;
         reject();
     });
-    setFixedWidth(520);
 }

@@ -1,6 +1,7 @@
 #include "taxcore/ui/frmSnapTax.h"
 
 #include "app/SharedCalcState.h"
+#include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
@@ -119,8 +120,7 @@ void frmSnapTax::buildFields() {
 
     m_calculate = new QPushButton("&Calculate", this);
     m_calculate->setObjectName("cmdCalculate");
-    m_calculate->setDefault(true);
-    m_calculate->setAutoDefault(true);
+    DefaultButton::install(this, m_calculate);
     auto* printButton = new QPushButton("&Print", this);
     printButton->setObjectName("cmdPrint");
     auto* ok = new QPushButton("&OK", this);
