@@ -54,9 +54,10 @@ long parseWhole(std::string_view text, long minimum, long maximum) {
         throw UsageError(quoted(trimmed(text)) + " is not a number");
     if (*value != std::floor(*value))
         throw UsageError(quoted(trimmed(text)) + " is not a whole number");
-    if (*value < static_cast<double>(minimum) || *value > static_cast<double>(maximum))
-        throw UsageError(quoted(trimmed(text)) + " is outside " + std::to_string(minimum) + " to " +
-                         std::to_string(maximum));
+    if (*value < static_cast<double>(minimum))
+        throw UsageError(quoted(trimmed(text)) + " is below " + std::to_string(minimum));
+    if (*value > static_cast<double>(maximum))
+        throw UsageError(quoted(trimmed(text)) + " is above " + std::to_string(maximum));
     return static_cast<long>(*value);
 }
 

@@ -1,0 +1,68 @@
+#include "CliTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+using CliTestSupport::jsonNumber;
+using CliTestSupport::TempFolder;
+
+namespace {
+
+struct ProcessRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs a program with arguments through the shell; each argument is single-quoted.
+ProcessRun spawn(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::string& errFile) {
+    std::string command = "'" + program + "'";
+    for (const std::string& argument : arguments)
+        command += " '" + argument + "'";
+    command += " 2>'" + errFile + "'";
+    ProcessRun result;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace
+
+TEST(CliExecutable, RunsFromTheProgramFolder) {
+    const TempFolder folder;
+    const auto tax = spawn(TRELVAN_CALC, {"tax", "--income", "226001", "--age", "40"},
+                           folder.file("err").string());
+    ASSERT_EQ(tax.status, 0);
+    EXPECT_EQ(jsonNumber(tax.out, "totalTax"), 40680.26);
+
+    const auto bad = spawn(TRELVAN_CALC, {"paye", "--period", "monthly", "--salary", "x"},
+                           folder.file("err").string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.out.empty());
+    EXPECT_EQ(CliTestSupport::readFile(folder.file("err")),
+              "trelvan-calc: --salary: 'x' is not a number\n");
+}
+
+TEST(CliExecutable, ReadsTheSettingsDatabaseBesideItself) {
+    const TempFolder folder;
+    const auto copy = folder.file("trelvan-calc");
+    std::filesystem::copy_file(TRELVAN_CALC, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    CliTestSupport::writeSettingsDatabase(folder.file("Settings.db"),
+                                          {"2", "1", "1", "17712", "0.8"});
+    const auto result = spawn(copy.string(), {"paye", "--period", "daily", "--salary", "500"},
+                              folder.file("err").string());
+    ASSERT_EQ(result.status, 0) << CliTestSupport::readFile(folder.file("err"));
+    EXPECT_EQ(jsonNumber(result.out, "employeeUif"), 10);
+    EXPECT_EQ(jsonNumber(result.out, "employerUif"), 5);
+}
