@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace ReportTestSupport;
@@ -178,10 +177,8 @@ TEST_F(ReportRendererTest, LongReportsRunOverPagesWithAFooterOnEach) {
 
     const QString pdf = folder.file("schedule.pdf");
     ASSERT_EQ(document->writePdf(pdf), QString());
-    // The PDF reader splits a dense table's text at odd places; compare without white space.
-    QStringList pageTexts = pdfText(pdf).split(QChar('\f'));
-    for (QString& text : pageTexts)
-        text.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QStringList pageTexts =
+        squeezed(pdfText(pdf).replace(QChar('\f'), QChar('|'))).split('|');
     ASSERT_EQ(pageTexts.size(), pages);
     for (int page = 0; page < pages; ++page) {
         EXPECT_TRUE(

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPdfDocument>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,6 +57,11 @@ QString pdfText(const QString& path) {
     for (int page = 0; page < document.pageCount(); ++page)
         pages.append(document.getAllText(page).text());
     return pages.join(QChar('\f'));
+}
+
+QString squeezed(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
 }
 
 void writeFile(const QString& path, const QString& text) {

@@ -18,6 +18,9 @@ QVariantList column(const QString& path, const QString& sql);
 /// The text of every page of a PDF file, pages separated by a form feed.
 QString pdfText(const QString& path);
 
+/// The text without any white space: the PDF reader splits a dense table's text at odd places.
+QString squeezed(QString text);
+
 /// Writes a text file (a report layout made for a test).
 void writeFile(const QString& path, const QString& text);
 
