@@ -83,8 +83,10 @@ private:
             const Resolved what = resolve(name);
             if (what.kind == Resolved::Nothing)
                 return missing(name, what);
-            m_scopes.push_back(
-                {what.kind == Resolved::Table ? what.table : nullptr, false, name.toStdString()});
+            // A section over a table looks into its record(s); an inverted section shows only
+            // when there is nothing to look into, so it opens no table.
+            const bool opensTable = sigil == QLatin1Char('#') && what.kind == Resolved::Table;
+            m_scopes.push_back({opensTable ? what.table : nullptr, false, name.toStdString()});
             return {};
         }
         case '&':

@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Missing{"Field", "<p>{{snaptax.AGES}}</p>", "\"AGES\" of the table snaptax"},
         Missing{"Suffix", "{{snaptax.AGE_9}}", "\"AGE_9\""},
         Missing{"FieldInRows", "{{#Amort}}{{Capitol}}{{/Amort}}", "\"Capitol\" of the table Amort"},
+        Missing{"FieldOfNoRows", "{{^Amort}}{{Year}}{{/Amort}}", "\"Year\""},
         Missing{"TableSection", "{{#Amortisation}}{{/Amortisation}}", "\"Amortisation\""},
         Missing{"OpenSection", "{{#Amort}}{{Year}}", "Amort"},
         Missing{"Partial", "{{> header}}", "header"}),

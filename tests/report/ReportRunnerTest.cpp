@@ -118,6 +118,10 @@ struct Failure {
     std::function<QString(const TestProgramFolder&)> named;
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << failure.what;
+}
+
 class ReportRunnerFailureTest : public ReportRunnerTest,
                                 public ::testing::WithParamInterface<Failure> {};
 
@@ -139,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ReportRunnerFailureTest,
     ::testing::Values(
         Failure{"MissingReportFile",
-                [](TestProgramFolder&, ReportRunner& r) { r.setReportFile("\\Annual.rpt"); },
-                [](const TestProgramFolder& f) { return f.file("Annual.rpt"); }},
+                [](TestProgramFolder&, ReportRunner& r) { r.setReportFile("\\NoSuchReport.rpt"); },
+                [](const TestProgramFolder& f) { return f.file("NoSuchReport.rpt"); }},
         Failure{"MissingDatabase",
                 [](TestProgramFolder& f, ReportRunner&) { QFile::remove(f.reportDatabase()); },
                 [](const TestProgramFolder& f) { return f.reportDatabase(); }},
