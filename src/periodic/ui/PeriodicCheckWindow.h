@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/CalculatorContext.h"
+#include "common/DisplayMask.h"
+#include "common/PrintLanguage.h"
+#include "common/PrintRecord.h"
+#include "controls/NumericEntry.h"
+#include "taxcore/PayPeriod.h"
+#include "taxcore/PeriodicSetup.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+struct CheckError;
+class DateEntry;
+class PeriodicInfoPanel;
+class PeriodicSetupPanel;
+class PrintFrame;
+class QGridLayout;
+class QPushButton;
+
+/// What every period tax check window shares: its rows of labelled fields, the buttons
+/// "&OK", "&Calculate" (the default: Enter runs it), "&Settings" and "&Print", the information
+/// button, and the three panels raised over the window: setup (standing choices, saved through
+/// SettingsStore), information and print. A check builds its rows, then calls finishLoad(),
+/// which reads the standing choices and runs the first Calculate.
+class PeriodicCheckWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// How one check differs in the shared frame.
+    struct Appearance {
+        QString caption;
+        PayPeriod period = PayPeriod::Annual;
+        QString nameLabel;     ///< the print panel's label before the name box
+        int setupTopTwips = 0; ///< top of the setup panel
+        int printTopTwips = 0; ///< top of the print panel
+    };
+
+    /// The window's own copy of the standing choices, used by its calculations.
+    const PeriodicSetup& standingChoices() const { return m_setup; }
+
+    /// Works the check out from the window's state and shows the results, or shows the message
+    /// that stopped it and leaves the previous results.
+    virtual void calculate() = 0;
+
+protected:
+    PeriodicCheckWindow(CalculatorContext& context, Appearance appearance, QWidget* parent);
+
+    // Rows, added top to bottom: label, "R" for an amount, the field, room for more.
+    /// An input field; `store` receives every new value at once.
+    NumericEntry* addInputRow(const QString& label, const QString& objectName,
+                              NumericEntry::Kind kind, bool rand,
+                              std::function<void(double)> store);
+    /// A display-only amount.
+    NumericEntry* addResultRow(const QString& label, const QString& objectName, DisplayMask mask);
+    /// A "dd/mm/yyyy" field; `store` receives every accepted date.
+    DateEntry* addDateRow(const QString& label, const QString& objectName,
+                          std::function<void(int)> store);
+    /// A widget across the whole width (the month grid).
+    void addWideRow(QWidget* widget);
+    /// The information button (`cmdInfo(0)`), beside the row added last.
+    void addInfoButton();
+    QGridLayout* rows() const { return m_rows; }
+    int lastRow() const { return m_nextRow - 1; }
+
+    /// A whole-number field of a 16-bit count (age, beneficiaries, day counts).
+    static void makeCountField(NumericEntry* field);
+
+    /// Adds the buttons and the panels, reads the standing choices (a fault is told and the
+    /// year's values used), then runs Calculate. The last step of a check's constructor.
+    void finishLoad();
+
+    /// The "Incorrect Date" message for a refused date; the focus goes back to the field.
+    void refuseDate(DateEntry* field, const QString& text);
+    /// The message of a check that refused to calculate; the focus goes to the control the
+    /// error names.
+    void showCheckError(const CheckError& error);
+
+    /// The check's print record in a language for the named employee, from the window's
+    /// state and its last results.
+    virtual PrintRecord printRecord(PrintLanguage language,
+                                    const std::string& employeeName) const = 0;
+
+private:
+    void addButtons();
+    void buildPanels();
+    void loadStandingChoices();
+    void showSetupPanel();
+    void confirmSetup();
+    void showPrintPanel();
+    void print(short destination);
+    void setActionButtonsEnabled(bool enabled);
+    void closeWindow();
+
+    CalculatorContext& m_context;
+    Appearance m_appearance;
+    PeriodicSetup m_setup;
+    QGridLayout* m_rows = nullptr;
+    int m_nextRow = 0;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_settings = nullptr;
+    QPushButton* m_print = nullptr;
+    PeriodicSetupPanel* m_setupPanel = nullptr;
+    PeriodicInfoPanel* m_infoPanel = nullptr;
+    PrintFrame* m_printFrame = nullptr;
+};

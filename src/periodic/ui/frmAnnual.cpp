@@ -1,0 +1,206 @@
+#include "periodic/ui/frmAnnual.h"
+
+#include "common/DaySerial.h"
+#include "controls/DateEntry.h"
+#include "controls/Messages.h"
+#include "periodic/AnnualCheck.h"
+#include "periodic/PeriodicMessages.h"
+#include "periodic/PeriodicPrint.h"
+#include "taxcore/PayrollRules.h"
+#include "taxcore/TaxYear2023.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kMonthFieldWidth = 34;
+
+// The month labels of the grid, March to February.
+const char* const kMonthLabels[12] = {"Mar", "Apr", "May", "Jun", "Jul", "Aug",
+                                      "Sep", "Oct", "Nov", "Dec", "Jan", "Feb"};
+
+PeriodicCheckWindow::Appearance annualAppearance() {
+    PeriodicCheckWindow::Appearance a;
+    a.caption = QStringLiteral("Annual");
+    a.period = PayPeriod::Annual;
+    a.nameLabel = QStringLiteral("Employee name :");
+    a.setupTopTwips = 1935;
+    a.printTopTwips = 1650;
+    return a;
+}
+
+std::size_t monthIndex(int taxYearIndex) {
+    return static_cast<std::size_t>(taxYearIndex);
+}
+
+} // namespace
+
+frmAnnual::frmAnnual(CalculatorContext& context, QWidget* parent)
+    : PeriodicCheckWindow(context, annualAppearance(), parent) {
+    setObjectName(QStringLiteral("frmAnnual"));
+    buildRows();
+    finishLoad();
+}
+
+void frmAnnual::buildRows() {
+    using Kind = NumericEntry::Kind;
+    PayItems& pay = m_input.pay;
+    NumericEntry* age = addInputRow(QStringLiteral("Age"), QStringLiteral("silgEdit1"), Kind::Long,
+                                    false, [&pay](double v) { pay.age = static_cast<short>(v); });
+    makeCountField(age);
+    addInfoButton();
+    // Every amount of this check is typed in whole rand.
+    auto amount = [&](const char* label, const char* name, double& item) {
+        addInputRow(QString::fromLatin1(label), QString::fromLatin1(name), Kind::Long, true,
+                    [&item](double v) { item = v; });
+    };
+    amount("Salary/remuneration", "silgEdit2", pay.salary);
+    amount("Employer's med aid contrib.", "numEmpERMedAidCont", pay.employerMedical);
+    amount("Employee's med aid contrib.", "numEmpEEMedAidCont", pay.employeeMedical);
+    amount("Employer's R/Fund contributions ", "numEmpRRFundCont", pay.employerFund);
+    amount("Employee's R/Fund contributions", "numEmpERFundCont", pay.employeeFund);
+    amount("Commissions", "numDirFees", pay.commissions);
+    amount("Bonus", "silgEdit4", pay.bonus);
+    amount("Travel allowance received", "silgEdit8", pay.travelAllowance);
+
+    addWideRow(buildMonthGrid());
+    m_allowableFundDeduction =
+        addResultRow(QStringLiteral("Allowable R/Fund deduction"),
+                     QStringLiteral("numAllowableRFundDed"), DisplayMask::Whole);
+    buildDateRows();
+    m_taxLiability = addResultRow(QStringLiteral("Tax liability"), QStringLiteral("numMAns"),
+                                  DisplayMask::TwoDecimals);
+    m_feesTaxCredit = addResultRow(QStringLiteral("Tax credits for beneficiaries"),
+                                   QStringLiteral("numTaxCredit"), DisplayMask::TwoDecimals);
+    m_additionalCredit = addResultRow(QStringLiteral("Tax credits for contributions"),
+                                      QStringLiteral("numMTCForContri"), DisplayMask::TwoDecimals);
+    m_totalTaxDeduction = addResultRow(QStringLiteral("Total tax deduction"),
+                                       QStringLiteral("numTaxLiability"), DisplayMask::TwoDecimals);
+    m_paye =
+        addResultRow(QStringLiteral("PAYE"), QStringLiteral("numAns(1)"), DisplayMask::TwoDecimals);
+}
+
+QWidget* frmAnnual::buildMonthGrid() {
+    auto* frame = new QGroupBox(QStringLiteral("Number of Medical Aid Beneficiaries "), this);
+    frame->setObjectName(QStringLiteral("fraBeneficiaries"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(3);
+    for (int i = 0; i < 12; ++i) {
+        const int calendarMonth = PayrollRules::calendarMonthOfIndex(i);
+        auto* label = new QLabel(QString::fromLatin1(kMonthLabels[i]), frame);
+        label->setAlignment(Qt::AlignCenter);
+        auto* field = new NumericEntry(NumericEntry::Kind::Long, frame);
+        field->setObjectName(QStringLiteral("numAnnCalcBens(%1)").arg(calendarMonth));
+        makeCountField(field);
+        field->setFixedWidth(kMonthFieldWidth);
+        connect(field, &NumericEntry::valueChanged, this, [this, i](double v) {
+            m_input.beneficiariesByMonth[monthIndex(i)] = static_cast<short>(v);
+        });
+        connect(field, &NumericEntry::left, this, [this, field] { limitMonth(field); });
+        grid->addWidget(label, 0, i);
+        grid->addWidget(field, 1, i);
+        m_months[monthIndex(i)] = field;
+    }
+    auto* duplicate = new QPushButton(QStringLiteral("Duplicate March to all 12 months "), frame);
+    duplicate->setObjectName(QStringLiteral("cmdDuplicate"));
+    connect(duplicate, &QPushButton::clicked, this, &frmAnnual::duplicateMarch);
+    grid->addWidget(duplicate, 2, 0, 1, 12, Qt::AlignLeft);
+
+    // Two fields of an earlier layout stay beneath the frame, out of view: a beneficiary count
+    // that no calculation uses and a deduction whose value only goes to the print record.
+    auto* legacyBeneficiaries = new NumericEntry(NumericEntry::Kind::Long, this);
+    legacyBeneficiaries->setObjectName(QStringLiteral("numMedAidBens"));
+    legacyBeneficiaries->setToolTip(QStringLiteral("Medical aid fund beneficiaries"));
+    makeCountField(legacyBeneficiaries);
+    legacyBeneficiaries->hide();
+    connect(legacyBeneficiaries, &NumericEntry::valueChanged, this,
+            [this](double v) { m_medAidBeneficiaries = static_cast<short>(v); });
+    auto* legacyDeduction = new NumericEntry(NumericEntry::Kind::Long, this);
+    legacyDeduction->setObjectName(QStringLiteral("silgEdit15"));
+    legacyDeduction->setToolTip(QStringLiteral("Med Aid contribution deduction"));
+    legacyDeduction->setMask(DisplayMask::Whole);
+    legacyDeduction->hide();
+    connect(legacyDeduction, &NumericEntry::valueChanged, this,
+            [this](double v) { m_input.medAidContributionDeduction = static_cast<int>(v); });
+    return frame;
+}
+
+void frmAnnual::buildDateRows() {
+    const TaxYear2023& year = TaxYear2023::standard();
+    m_startDate = addDateRow(QStringLiteral("Start date"), QStringLiteral("dtStartDate"),
+                             [this](int serial) { m_input.startDate = serial; });
+    m_endDate = addDateRow(QStringLiteral("End date"), QStringLiteral("dtEndDate"),
+                           [this](int serial) { m_input.endDate = serial; });
+    m_startDate->setDate(m_input.startDate);
+    m_endDate->setDate(m_input.endDate);
+    m_startDate->setEarliest(year.firstDay);
+    m_startDate->setLatest(m_input.endDate);
+    m_endDate->setEarliest(m_input.startDate);
+    m_endDate->setLatest(year.lastDay);
+
+    // Each date keeps the period in order: the start may not pass the end date, the end may
+    // not come before the start date, as they stand when the field is entered.
+    connect(m_startDate, &DateEntry::focusEntered, this,
+            [this] { m_startDate->setLatest(m_input.endDate); });
+    connect(m_endDate, &DateEntry::focusEntered, this,
+            [this] { m_endDate->setEarliest(m_input.startDate); });
+
+    auto refuseStart = [this] {
+        refuseDate(m_startDate, QString::fromStdString(PeriodicMessages::startDateOutOfRange()));
+    };
+    auto refuseEnd = [this] {
+        refuseDate(m_endDate, QString::fromStdString(PeriodicMessages::endDateOutOfRange(
+                                  m_startDate->text().toStdString())));
+    };
+    connect(m_startDate, &DateEntry::invalidDate, this, refuseStart);
+    connect(m_startDate, &DateEntry::outOfRange, this, refuseStart);
+    connect(m_endDate, &DateEntry::invalidDate, this, refuseEnd);
+    connect(m_endDate, &DateEntry::outOfRange, this, refuseEnd);
+}
+
+void frmAnnual::limitMonth(NumericEntry* field) {
+    if (field->value() <= AnnualCheckInput::kMaxBeneficiariesPerMonth)
+        return;
+    Messages::show(this, MessageIcon::Information, QString(),
+                   QString::fromLatin1(PeriodicMessages::kTooManyBeneficiaries));
+    field->setValue(AnnualCheckInput::kMaxBeneficiariesPerMonth);
+}
+
+void frmAnnual::duplicateMarch() {
+    // Over-limit months are answered in the fields' index order, January (1) first.
+    for (int calendarMonth = 1; calendarMonth <= 12; ++calendarMonth)
+        limitMonth(m_months[monthIndex(PayrollRules::taxYearIndexOfMonth(calendarMonth))]);
+    const short march = m_input.beneficiariesByMonth[0];
+    for (NumericEntry* field : m_months)
+        field->setValue(march);
+}
+
+void frmAnnual::calculate() {
+    const CheckOutcome<AnnualCheckResult> outcome =
+        AnnualCheck().calculate(m_input, standingChoices());
+    if (!outcome.ok()) {
+        showCheckError(outcome.error());
+        return;
+    }
+    m_result = outcome.result();
+    // Months outside the period lose their count when a medical contribution was typed.
+    for (std::size_t i = 0; i < m_months.size(); ++i)
+        m_months[i]->setValue(m_result.beneficiariesByMonth[i]);
+    showResults();
+}
+
+void frmAnnual::showResults() {
+    m_allowableFundDeduction->setValue(m_result.allowableFundDeductionWholeRand);
+    m_taxLiability->setValue(m_result.taxLiability);
+    m_feesTaxCredit->setValue(m_result.feesTaxCredit);
+    m_additionalCredit->setValue(m_result.additionalCredit);
+    m_totalTaxDeduction->setValue(m_result.totalTaxDeduction);
+    m_paye->setValue(m_result.paye);
+}
+
+PrintRecord frmAnnual::printRecord(PrintLanguage language, const std::string& employeeName) const {
+    return PeriodicPrint::annualRecord(m_input, m_result, employeeName, language);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "periodic/MonthlyCheckInput.h"
+#include "periodic/MonthlyCheckResult.h"
+#include "periodic/ui/PeriodicCheckWindow.h"
+
+class DateEntry;
+
+/// The monthly PAYE check (caption "Monthly"): the employees' tax of one month's pay, or of
+/// the part of a month between a start and an end date, with the UIF contributions and the
+/// skills development levy. The dates must lie in one month, the start day not after the end
+/// day; otherwise Calculate says so and keeps the previous results.
+class frmMonthly : public PeriodicCheckWindow {
+    Q_OBJECT
+public:
+    explicit frmMonthly(CalculatorContext& context, QWidget* parent = nullptr);
+
+    void calculate() override;
+
+    const MonthlyCheckInput& input() const { return m_input; }
+    const MonthlyCheckResult& result() const { return m_result; }
+
+protected:
+    PrintRecord printRecord(PrintLanguage language, const std::string& employeeName) const override;
+
+private:
+    void buildRows();
+    void buildDateRows();
+    void showResults();
+
+    MonthlyCheckInput m_input;
+    MonthlyCheckResult m_result;
+    DateEntry* m_startDate = nullptr;
+    DateEntry* m_endDate = nullptr;
+    NumericEntry* m_taxableTravel = nullptr;
+    NumericEntry* m_allowableFundDeduction = nullptr;
+    NumericEntry* m_employeeUif = nullptr;
+    NumericEntry* m_employerUif = nullptr;
+    NumericEntry* m_skillsLevy = nullptr;
+    NumericEntry* m_taxLiability = nullptr;
+    NumericEntry* m_feesTaxCredit = nullptr;
+    NumericEntry* m_additionalCredit = nullptr;
+    NumericEntry* m_totalTaxDeduction = nullptr;
+};

@@ -1,0 +1,149 @@
+// The monthly check as a user works it: a month's pay, part of a month, UIF and the skills
+// levy, the taxable travel allowance and the date checks of Calculate.
+#include "controls/DateEntry.h"
+#include "periodic/ui/CheckWindowFixture.h"
+#include "periodic/ui/frmMonthly.h"
+
+namespace {
+
+using MonthlyWindow = CheckWindowFixture;
+
+struct DateCase {
+    const char* start;
+    const char* end;
+    const char* message;
+    const char* focus;
+};
+
+} // namespace
+
+TEST_F(MonthlyWindow, OpensOnMarch) {
+    auto w = open<frmMonthly>();
+    EXPECT_EQ(w->windowTitle(), "Monthly");
+    EXPECT_EQ(date(w.get(), "dtMStartDate")->text(), "01/03/2022");
+    EXPECT_EQ(date(w.get(), "dtMEndDate")->text(), "31/03/2022");
+    EXPECT_EQ(valueOf(w.get(), "numMAns"), 0);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(MonthlyWindow, SalaryForAllOfMarch) {
+    auto w = open<frmMonthly>();
+    type(w.get(), "silgEdit9", "40");
+    type(w.get(), "numSalRemun", "30000");
+    click(w.get(), "cmdCalculate");
+    // 360 000 a year: 75 865 - 16 425 = 59 440, a twelfth of it.
+    EXPECT_NEAR(valueOf(w.get(), "numMAns"), 59440.0 / 12, 1e-9);
+    EXPECT_EQ(number(w.get(), "numMAns")->text(), " 4953.33");
+    EXPECT_EQ(number(w.get(), "numTaxLiability")->text(), " 4953.33");
+}
+
+TEST_F(MonthlyWindow, PartOfAMonthIsBroughtBackByItsDays) {
+    auto w = open<frmMonthly>();
+    type(w.get(), "silgEdit9", "40");
+    type(w.get(), "numSalRemun", "30000");
+    typeAndLeave(w.get(), "dtMEndDate", "15/03/2022");
+    click(w.get(), "cmdCalculate");
+    EXPECT_EQ(w->result().daysWorked, 15);
+    EXPECT_EQ(w->result().normalDays, 31);
+    EXPECT_NEAR(w->result().periodTax.annualEquivalent, 30000.0 * 31 / 15 * 12, 1e-6);
+}
+
+TEST_F(MonthlyWindow, WrongDatesAreToldAndThePreviousResultsStay) {
+    const DateCase cases[] = {
+        {"30/03/2022", "02/04/2022", "The Start and End dates entered must be for the same Month",
+         "dtMEndDate"},
+        {"10/03/2022", "05/03/2022", "The Start date entered must be before the End date",
+         "dtMStartDate"},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto w = open<frmMonthly>();
+        type(w.get(), "silgEdit9", "40");
+        type(w.get(), "numSalRemun", "30000");
+        click(w.get(), "cmdCalculate");
+        messages.messages.clear();
+
+        type(w.get(), "numSalRemun", "60000");
+        typeAndLeave(w.get(), "dtMStartDate", c.start);
+        typeAndLeave(w.get(), "dtMEndDate", c.end);
+        EXPECT_TRUE(messages.messages.isEmpty()) << "each date on its own is in the tax year";
+        click(w.get(), "cmdCalculate");
+
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages.last().icon, MessageIcon::Error);
+        EXPECT_EQ(messages.messages.last().title, "Incorrect Date");
+        EXPECT_EQ(messages.lastText(), c.message);
+        EXPECT_EQ(number(w.get(), "numMAns")->text(), " 4953.33");
+        EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus());
+    }
+}
+
+TEST_F(MonthlyWindow, ADayPeriodIsAllowed) {
+    auto w = open<frmMonthly>();
+    typeAndLeave(w.get(), "dtMStartDate", "05/03/2022");
+    typeAndLeave(w.get(), "dtMEndDate", "05/03/2022");
+    click(w.get(), "cmdCalculate");
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_EQ(w->result().daysWorked, 1);
+}
+
+TEST_F(MonthlyWindow, DatesOutsideTheTaxYearAreRefused) {
+    auto w = open<frmMonthly>();
+    typeAndLeave(w.get(), "dtMStartDate", "28/02/2022");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.lastText(), "The date entered is not correct please enter a date between "
+                                   "01/03/2022 and 28/02/2023");
+    EXPECT_TRUE(date(w.get(), "dtMStartDate")->hasFocus());
+
+    typeAndLeave(w.get(), "dtMEndDate", "29/02/2023");
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.lastText(), "The date entered is not correct please enter a date between "
+                                   "01/03/2022 and 28/02/2023");
+    EXPECT_EQ(date(w.get(), "dtMEndDate")->text(), "31/03/2022");
+    EXPECT_EQ(w->input().endDate, 44651);
+}
+
+TEST_F(MonthlyWindow, UifIsCappedAtTheMonthlyLimitAndCommissionsBearOnlyTheLevy) {
+    auto w = open<frmMonthly>();
+    click(w.get(), "cmdSettings");
+    type(w.get(), "numUIFLimit", "15000");
+    click(w.get(), "cmdSetupOK");
+    struct UifCase {
+        const char* salary;
+        const char* commissions;
+        const char* employeeUif;
+        const char* levy;
+    };
+    for (const UifCase& c :
+         {UifCase{"30000", "0", " 150.00", " 300.00"}, UifCase{"10000", "0", " 100.00", " 100.00"},
+          UifCase{"20000", "5000", " 150.00", " 250.00"}}) {
+        SCOPED_TRACE(c.salary);
+        type(w.get(), "numSalRemun", c.salary);
+        type(w.get(), "numComm", c.commissions);
+        click(w.get(), "cmdCalculate");
+        EXPECT_EQ(number(w.get(), "numMAns1")->text(), c.employeeUif);
+        EXPECT_EQ(number(w.get(), "numMAns2")->text(), c.employeeUif);
+        EXPECT_EQ(number(w.get(), "numMAns3")->text(), c.levy);
+    }
+}
+
+TEST_F(MonthlyWindow, TaxableTravelAllowanceFollowsTheInclusionRate) {
+    auto w = open<frmMonthly>();
+    type(w.get(), "silgEdit13", "10000");
+    click(w.get(), "cmdCalculate");
+    EXPECT_EQ(number(w.get(), "numMTAAns")->text(), " 8000");
+    click(w.get(), "cmdSettings");
+    w->findChild<QAbstractButton*>("optTAIncRate20")->click();
+    click(w.get(), "cmdSetupOK");
+    EXPECT_EQ(number(w.get(), "numMTAAns")->text(), " 2000");
+}
+
+TEST_F(MonthlyWindow, BeneficiariesEarnTheMonthsCreditOnlyWithAContribution) {
+    auto w = open<frmMonthly>();
+    type(w.get(), "numMedAidBens", "3");
+    click(w.get(), "cmdCalculate");
+    EXPECT_EQ(valueOf(w.get(), "numTaxCredit"), 0);
+    type(w.get(), "numEmpERMedAidCont", "2000");
+    click(w.get(), "cmdCalculate");
+    EXPECT_EQ(valueOf(w.get(), "numTaxCredit"), 347 + 347 + 234);
+}

@@ -1,0 +1,151 @@
+// The setup panel that the five checks share: the standing choices read when a window opens,
+// written on "O&K", the exact 0.8 / 0.2 option rule, and a settings database that is missing.
+#include "periodic/ui/CheckWindowFixture.h"
+#include "periodic/ui/frmAnnual.h"
+#include "periodic/ui/frmDaily.h"
+#include "periodic/ui/frmFortNight.h"
+#include "periodic/ui/frmMonthly.h"
+#include "periodic/ui/frmWeekly.h"
+
+#include <QFile>
+#include <QRadioButton>
+
+namespace {
+
+using SetupPanel = CheckWindowFixture;
+
+struct NoDatabases : CheckWindowFixture {
+    NoDatabases() : CheckWindowFixture(false) {}
+};
+
+QRadioButton* option(QWidget* w, const char* name) {
+    return w->findChild<QRadioButton*>(name);
+}
+
+std::vector<std::unique_ptr<QWidget>> openAllFive(CheckWindowFixture& f) {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(f.open<frmAnnual>());
+    windows.push_back(f.open<frmMonthly>());
+    windows.push_back(f.open<frmFortNight>());
+    windows.push_back(f.open<frmWeekly>());
+    windows.push_back(f.open<frmDaily>());
+    return windows;
+}
+
+} // namespace
+
+TEST_F(SetupPanel, ButtonsAreDisabledWhileItShows) {
+    for (const auto& w : openAllFive(*this)) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        click(w.get(), "cmdSettings");
+        QWidget* panel = w->findChild<QWidget*>("fraSetup");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+            EXPECT_FALSE(button(w.get(), name)->isEnabled()) << name;
+        QTest::keyClick(w->findChild<QWidget*>("numEmpEUIF"), Qt::Key_Return);
+        EXPECT_TRUE(panel->isVisible()) << "Enter does not leave the panel";
+
+        click(w.get(), "cmdSetupOK");
+        EXPECT_FALSE(panel->isVisible());
+        for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
+            EXPECT_TRUE(button(w.get(), name)->isEnabled()) << name;
+    }
+}
+
+TEST_F(SetupPanel, ShowsTheStoredValues) {
+    storeSetting("EmployeeUIF", 1.5);
+    storeSetting("SkillLevy", 2);
+    storeSetting("UIFLimit", 15000);
+    storeSetting("TAIncRate8020", 0.2);
+    auto w = open<frmWeekly>();
+    EXPECT_EQ(number(w.get(), "numEmpEUIF")->text(), " 1.500");
+    EXPECT_EQ(number(w.get(), "numEmpRUIF")->text(), " 1.000");
+    EXPECT_EQ(number(w.get(), "numSkillPercent")->text(), " 2.000");
+    EXPECT_EQ(number(w.get(), "numUIFLimit")->text(), " 15000");
+    EXPECT_TRUE(option(w.get(), "optTAIncRate20")->isChecked());
+    EXPECT_EQ(w->standingChoices().taIncRate8020, 0.2);
+}
+
+TEST_F(SetupPanel, ARateSavedInOneCheckIsReadByTheNextOneOpened) {
+    auto monthly = open<frmMonthly>();
+    auto weeklyAlreadyOpen = open<frmWeekly>();
+    click(monthly.get(), "cmdSettings");
+    type(monthly.get(), "numEmpEUIF", "2");
+    click(monthly.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["EmployeeUIF"].toDouble(), 2);
+    EXPECT_EQ(setupRecord()["EmployerUIF"].toDouble(), 1);
+
+    auto weekly = open<frmWeekly>();
+    EXPECT_EQ(weekly->standingChoices().employeeUIF, 2);
+    type(weekly.get(), "numSalRemun", "1000");
+    click(weekly.get(), "cmdCalculate");
+    EXPECT_EQ(number(weekly.get(), "numMAns1")->text(), " 20.00");
+    EXPECT_EQ(number(weekly.get(), "numMAns2")->text(), " 10.00");
+
+    // A window open before the save keeps its own copy.
+    type(weeklyAlreadyOpen.get(), "numSalRemun", "1000");
+    click(weeklyAlreadyOpen.get(), "cmdCalculate");
+    EXPECT_EQ(number(weeklyAlreadyOpen.get(), "numMAns1")->text(), " 10.00");
+}
+
+TEST_F(SetupPanel, AStoredHalfShowsEightyPercentAndIsWrittenBack) {
+    storeSetting("TAIncRate8020", 0.5);
+    auto w = open<frmMonthly>();
+    EXPECT_TRUE(option(w.get(), "optTAIncRate80")->isChecked());
+    EXPECT_FALSE(option(w.get(), "optTAIncRate20")->isChecked());
+    type(w.get(), "silgEdit13", "10000");
+    click(w.get(), "cmdCalculate");
+    EXPECT_EQ(number(w.get(), "numMTAAns")->text(), " 5000") << "the stored rate is used";
+
+    click(w.get(), "cmdSettings");
+    click(w.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["TAIncRate8020"].toDouble(), 0.5);
+
+    click(w.get(), "cmdSettings");
+    QTest::mouseClick(option(w.get(), "optTAIncRate80"), Qt::LeftButton, {}, QPoint(5, 5));
+    click(w.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["TAIncRate8020"].toDouble(), 0.8);
+    EXPECT_EQ(number(w.get(), "numMTAAns")->text(), " 8000") << "O&K recalculates";
+}
+
+TEST_F(SetupPanel, TheUifLimitIsSavedAsItsFieldReads) {
+    auto w = open<frmDaily>();
+    click(w.get(), "cmdSettings");
+    type(w.get(), "numUIFLimit", "15000.4");
+    EXPECT_EQ(w->standingChoices().uifLimit, 15000.4);
+    // Clicking O&K leaves the field, which then shows whole rand: that text is saved.
+    click(w.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["UIFLimit"].toDouble(), 15000);
+}
+
+TEST_F(SetupPanel, PercentagesStopAtAHundred) {
+    auto w = open<frmAnnual>();
+    click(w.get(), "cmdSettings");
+    type(w.get(), "numSkillPercent", "150");
+    click(w.get(), "cmdSetupOK");
+    EXPECT_LE(setupRecord()["SkillLevy"].toDouble(), 100);
+}
+
+TEST_F(NoDatabases, AMissingSettingsDatabaseIsToldAndTheYearsValuesUsed) {
+    ASSERT_FALSE(QFile::exists(folder.settingsDatabase()));
+    auto w = open<frmMonthly>();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.lastText().contains("Settings.db")) << messages.lastText().toStdString();
+
+    messages.messages.clear();
+    type(w.get(), "silgEdit9", "40");
+    type(w.get(), "numSalRemun", "30000");
+    click(w.get(), "cmdCalculate");
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_EQ(number(w.get(), "numMAns")->text(), " 4953.33");
+    EXPECT_EQ(number(w.get(), "numMAns1")->text(), " 177.12") << "1 % of the R17 712 ceiling";
+
+    // Saving cannot create the database: it says so and the window works on.
+    click(w.get(), "cmdSettings");
+    click(w.get(), "cmdSetupOK");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.lastText().contains("Settings.db"));
+    EXPECT_FALSE(QFile::exists(folder.settingsDatabase()));
+    EXPECT_TRUE(button(w.get(), "cmdCalculate")->isEnabled());
+}
