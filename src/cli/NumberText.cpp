@@ -79,6 +79,14 @@ int parseDate(std::string_view text) {
     return *serial;
 }
 
+double toCents(double value) {
+    // The nudge keeps an amount stored just below a half cent (0.125 as 0.12499...) with the
+    // cent a display shows.
+    return std::round(value * 100.0 * (1.0 + 4e-16)) / 100.0;
+}
+
+void appendAmount(std::string& out, double value) { appendNumber(out, toCents(value)); }
+
 void appendNumber(std::string& out, double value) {
     if (value == 0)
         value = 0; // no "-0"

@@ -25,6 +25,13 @@ int parseDate(std::string_view text);
 /// Appends the shortest text that reads back as the same double (0 for -0).
 void appendNumber(std::string& out, double value);
 
+/// Appends an amount in rand and cents, as a two-decimal result field shows it (half a cent
+/// rounds away from zero): 2127.019230... is written 2127.02.
+void appendAmount(std::string& out, double value);
+
+/// An amount rounded to cents as appendAmount writes it.
+double toCents(double value);
+
 /// The text of appendNumber.
 std::string formatNumber(double value);
 

@@ -1,6 +1,7 @@
 #include "cli/PayeCommand.h"
 
 #include "cli/JsonObject.h"
+#include "cli/NumberText.h"
 #include "cli/PayeCalculator.h"
 #include "cli/PayeCsvBatch.h"
 #include "cli/PayeOptions.h"
@@ -70,7 +71,7 @@ void addResults(JsonObject& json, const PayeOutcome& o) {
         json.add("daysWorked", o.monthlyResult.daysWorked);
     }
     for (const PayeOutcome::Column column : PayeOutcome::columnsOf(o.period))
-        json.add(PayeOutcome::columnName(column), o.values[column]);
+        json.add(PayeOutcome::columnName(column), NumberText::toCents(o.values[column]));
 }
 
 PrintJob printJobOf(const PayeOutcome& o, const PdfRequest& request) {
@@ -100,8 +101,10 @@ PrintJob printJobOf(const PayeOutcome& o, const PdfRequest& request) {
 int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
     const CommandLine options(arguments, "paye", PayeOptions::allowed());
     if (options.has("csv")) {
-        if (options.has("pdf") || options.has("language") || options.has("name"))
-            throw UsageError("--pdf, --language and --name print one case; not with --csv");
+        if (options.has("pdf") || options.has("language") || options.has("name") ||
+            options.has("report-db"))
+            throw UsageError(
+                "--pdf, --language, --name and --report-db print one case; not with --csv");
         return runPayeCsvBatch(options, environment);
     }
     if (options.has("out"))
@@ -126,7 +129,7 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
 
     if (pdf) {
         const std::string error =
-            PdfOutput::write(printJobOf(outcome, *pdf), environment.programDir, pdf->file);
+            PdfOutput::write(printJobOf(outcome, *pdf), environment.programDir, *pdf);
         if (!error.empty()) {
             std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
             return 1;

@@ -162,7 +162,7 @@ void Batch::runRow(std::string_view raw, const std::vector<std::string_view>& ce
             out += ',';
             if (own.size() == m_results.size() ||
                 std::find(own.begin(), own.end(), column) != own.end())
-                NumberText::appendNumber(out, m_outcome.values[column]);
+                NumberText::appendAmount(out, m_outcome.values[column]);
         }
         out += ',';
     }

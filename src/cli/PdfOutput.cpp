@@ -1,14 +1,48 @@
 #include "cli/PdfOutput.h"
 
-namespace PdfOutput {
+#include "report/ReportRenderer.h"
+#include "report/ReportStore.h"
 
-// The report engine is not linked into trelvan-calc yet. Wiring it means: write job.record
-// into table job.table of programDir / "Crysprin.db" through ReportStore::writeRecord, then
-// render programDir / job.reportFile with ReportRenderer::renderPdf into pdfPath, titled
-// job.title, and return its message.
-std::string write(const PrintJob& /*job*/, const std::filesystem::path& /*programDir*/,
-                  const std::filesystem::path& /*pdfPath*/) {
-    return "PDF output is not available yet";
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <memory>
+
+namespace PdfOutput {
+namespace {
+
+QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+/// The report layout needs fonts, so a GUI application must exist; the command line has no
+/// display, so it runs on the offscreen platform.
+void ensureGuiApplication() {
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "trelvan-calc";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QGuiApplication> application =
+        std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+std::string write(const PrintJob& job, const std::filesystem::path& programDir,
+                  const PdfRequest& request) {
+    ensureGuiApplication();
+    const QString database = request.reportDatabase.empty()
+                                 ? qtPath(programDir / "Crysprin.db")
+                                 : qtPath(request.reportDatabase);
+    if (!QFileInfo::exists(database))
+        return "The report data database " + database.toStdString() + " does not exist";
+
+    const QString table = QString::fromStdString(job.table);
+    QString error = ReportStore(database).writeRecord(table, job.record);
+    if (error.isEmpty())
+        error = ReportRenderer::renderPdf(qtPath(programDir / job.reportFile), database,
+                                          qtPath(request.file), QString::fromStdString(job.title));
+    return error.toStdString();
 }
 
 } // namespace PdfOutput

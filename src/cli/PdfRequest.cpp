@@ -26,7 +26,7 @@ std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool with
         }
     }
     if (!file) {
-        for (const char* name : {"language", "name"}) {
+        for (const char* name : {"language", "name", "report-db"}) {
             if (options.has(name))
                 throw UsageError(std::string("--") + name + " goes with --pdf");
         }
@@ -45,6 +45,11 @@ std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool with
             throw UsageError("--language: '" + *language + "' is not en or af");
     }
     request.name = options.value("name").value_or("");
+    if (const auto database = options.value("report-db")) {
+        if (database->empty())
+            throw UsageError("--report-db needs a file name");
+        request.reportDatabase = *database;
+    }
     if (utf8Characters(request.name) > kMaxNameCharacters)
         throw UsageError("--name: at most 50 characters");
     return request;

@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
-/// The `--pdf FILE --language en|af --name TEXT` options of a command.
+/// The `--pdf FILE --language en|af --name TEXT --report-db FILE` options of a command.
 struct PdfRequest {
     std::filesystem::path file;
     PrintLanguage language = PrintLanguage::English;
     std::string name; ///< the employee name of the print, at most 50 characters
+    /// The report data database the record goes into; empty: Crysprin.db of the program folder.
+    std::filesystem::path reportDatabase;
 
     /// The request, when --pdf is given. `withLanguageAndName` is false for prints that have
     /// neither (ZovorAzi); then --language and --name are refused. Throws UsageError.

@@ -252,10 +252,3 @@ TEST(PayeCommand, AnUnreadableSettingsFieldFallsBackWithAWarning) {
         << broken.err;
 }
 
-TEST(PayeCommand, PdfHookPrintsItsMessageAfterTheResults) {
-    const auto result = run(paye({"--period", "annual", "--salary", "1000", "--pdf", "a.pdf",
-                                  "--language", "af", "--name", "Jo"}));
-    EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(jsonNumber(result.out, "paye"));
-    EXPECT_EQ(result.err, "trelvan-calc: PDF output is not available yet\n");
-}

@@ -35,7 +35,7 @@ TEST(PayeCsvBatch, AppendsTheResultsToEveryRow) {
                         "allowableFundDeductionWholeRand,taxableTravelAllowance,taxLiability,"
                         "feesTaxCredit,additionalCredit,totalTaxDeduction,employeeUif,employerUif,"
                         "skillsLevy,error");
-    EXPECT_EQ(lines[1], "40,30000,,,0,0,0,4953.333333333333,0,0,4953.333333333333,177.12,177.12,"
+    EXPECT_EQ(lines[1], "40,30000,,,0,0,0,4953.33,0,0,4953.33,177.12,177.12,"
                         "300,");
     // Half of March: annualised by 31 / 15.
     EXPECT_EQ(lines[2].rfind("40,30000,01/03/2022,15/03/2022,0,0,0,", 0), 0u) << lines[2];
@@ -59,12 +59,12 @@ TEST(PayeCsvBatch, RowsOfDifferentPeriodsAndAQuotedMonthList) {
     EXPECT_NE(lines[0].find(",paye,employeeUif,"), std::string::npos);
     EXPECT_EQ(lines[1], "annual,500000,40,\"2,2,2,2,2,2,2,2,2,2,2,2\",1000,,0,0,,103405,8328,0,"
                         "95077,95077,,,,");
-    EXPECT_EQ(lines[2].rfind("weekly,10000,40,,,7,0,0,,2127.019230769231,0,0,2127.019230769231,,"
-                             "40.87384615384615,40.87384615384615,100,",
+    EXPECT_EQ(lines[2].rfind("weekly,10000,40,,,7,0,0,,2127.02,0,0,2127.02,,"
+                             "40.87,40.87,100,",
                              0),
               0u)
         << lines[2];
-    EXPECT_EQ(lines[3].rfind("daily,1000,40,,,,0,0,,127.28846153846153,", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[3].rfind("daily,1000,40,,,,0,0,,127.29,", 0), 0u) << lines[3];
 }
 
 TEST(PayeCsvBatch, AFailedCheckFillsTheErrorColumnAndGivesStatus2) {
@@ -82,7 +82,7 @@ TEST(PayeCsvBatch, AFailedCheckFillsTheErrorColumnAndGivesStatus2) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "30000,30/03/2022,02/04/2022,,,,,,,,,,,Incorrect Date: The Start and End "
                         "dates entered must be for the same Month");
-    EXPECT_EQ(lines[2].rfind("30000,01/04/2022,30/04/2022,0,0,0,4953.333333333333,", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("30000,01/04/2022,30/04/2022,0,0,0,4953.33,", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(out.string() + ".part"));
 }
 

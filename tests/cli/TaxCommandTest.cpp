@@ -105,9 +105,3 @@ TEST(Cli, HelpGoesToStdout) {
     EXPECT_NE(nothing.err.find("trelvan-calc tax"), std::string::npos);
 }
 
-TEST(Cli, PdfIsNotAvailableYet) {
-    const auto result = run({"tax", "--income", "1000", "--pdf", "out.pdf"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.out.find("\"totalTax\": 180"), std::string::npos) << result.out;
-    EXPECT_EQ(result.err, "trelvan-calc: PDF output is not available yet\n");
-}

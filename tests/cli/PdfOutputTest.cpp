@@ -1,0 +1,106 @@
+// trelvan-calc --pdf: the print record goes into the report data database and the check's
+// report is rendered to a PDF whose text holds the figures.
+#include "cli/CliTestSupport.h"
+#include "support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QPdfDocument>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using CliTestSupport::run;
+
+namespace {
+
+QString pdfText(const QString& path) {
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None)
+        return {};
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+        text += document.getAllText(page).text() + "\n";
+    return text;
+}
+
+std::filesystem::path fs(const QString& path) { return path.toStdString(); }
+
+} // namespace
+
+TEST(CliPdf, TaxPrintsTheWorkedSum) {
+    TestProgramFolder folder;
+    const QString pdf = folder.file("out.pdf");
+    const auto result =
+        run({"tax", "--income", "500000", "--age", "40", "--pdf", pdf.toStdString()},
+            fs(folder.path()));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QString text = pdfText(pdf);
+    for (const char* expected : {"ZovorAzi", "Taxable Income", "500000", "115762", "4068",
+                                 "119830", "16425", "103405", "24.0", "20.7", "Page 1 of 1"})
+        EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
+}
+
+TEST(CliPdf, ReportDatabaseCanBeNamed) {
+    TestProgramFolder folder;
+    const QString other = folder.file("Other.db");
+    ASSERT_TRUE(QFile::copy(folder.reportDatabase(), other));
+    const QString pdf = folder.file("out.pdf");
+    const auto result = run({"tax", "--income", "226001", "--age", "75", "--pdf",
+                             pdf.toStdString(), "--report-db", other.toStdString()},
+                            fs(folder.path()));
+    ASSERT_EQ(result.status, 0) << result.err;
+    double written = 0;
+    {
+        auto db = QSqlDatabase::addDatabase("QSQLITE", "cli-pdf-check");
+        db.setDatabaseName(other);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query("SELECT TAXINCOME, REBATE FROM snaptax", db);
+        ASSERT_TRUE(query.next());
+        written = query.value(0).toDouble();
+        EXPECT_EQ(query.value(1).toDouble(), 28422);
+    }
+    QSqlDatabase::removeDatabase("cli-pdf-check");
+    EXPECT_EQ(written, 226001);
+    EXPECT_TRUE(pdfText(pdf).contains("226001"));
+}
+
+TEST(CliPdf, AnnualCheckPrintsInAfrikaans) {
+    TestProgramFolder folder;
+    const QString pdf = folder.file("jaar.pdf");
+    const auto result =
+        run({"paye", "--period", "annual", "--salary", "500000", "--age", "40", "--pdf",
+             pdf.toStdString(), "--language", "af", "--name", "Thandi Mokoena"},
+            fs(folder.path()));
+    ASSERT_EQ(result.status, 0) << result.err;
+    // Dense tables come back from the PDF text extraction in pieces: compare without blanks.
+    QString text = pdfText(pdf);
+    text.remove(QRegularExpression("\\s"));
+    for (const char* expected : {"JaarlikseInkomste", "Mei", "Okt", "(B.&F.W.)",
+                                 "Vir:ThandiMokoena", "103405.00"})
+        EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
+}
+
+TEST(CliPdf, MissingDatabaseOrReportSaysWhich) {
+    TestProgramFolder folder(false);
+    const QString pdf = folder.file("out.pdf");
+    const auto noDatabase =
+        run({"tax", "--income", "1000", "--pdf", pdf.toStdString()}, fs(folder.path()));
+    EXPECT_EQ(noDatabase.status, 1);
+    EXPECT_NE(noDatabase.err.find("Crysprin.db"), std::string::npos) << noDatabase.err;
+    EXPECT_FALSE(QFile::exists(folder.reportDatabase())) << "no database is created";
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    TestProgramFolder withDatabases;
+    QFile::remove(withDatabases.file("snaptep.rpt"));
+    const auto noReport = run({"tax", "--income", "1000", "--pdf", pdf.toStdString()},
+                              fs(withDatabases.path()));
+    EXPECT_EQ(noReport.status, 1);
+    EXPECT_NE(noReport.err.find("snaptep.rpt"), std::string::npos) << noReport.err;
+}
+
+TEST(CliPdf, ReportDatabaseGoesOnlyWithPdf) {
+    const auto result = run({"tax", "--income", "1000", "--report-db", "x.db"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("--report-db goes with --pdf"), std::string::npos) << result.err;
+}
