@@ -9,7 +9,7 @@
 const char* cliUsage() {
     return R"(trelvan-calc: the 2023 tax calculations of Trelvan from the command line.
 
-  trelvan-calc tax --income X [--age N] [--pdf FILE]
+  trelvan-calc tax --income X [--age N] [--pdf FILE [--report-db FILE]]
       Income tax of an annual taxable income (ZovorAzi) as one JSON object.
 
   trelvan-calc paye --period annual|monthly|fortnightly|weekly|daily [inputs]
@@ -26,6 +26,8 @@ const char* cliUsage() {
       --settings FILE; else the 2023 figures 1, 1, 1, 17712, 0.8):
         --employee-uif % --employer-uif % --skills-levy % --uif-limit R --travel-inclusion F
       --pdf FILE [--language en|af] [--name TEXT]   print the check to a PDF file
+      --report-db FILE   with --pdf: the report data database to write the print record to
+                         (default: Crysprin.db beside the program)
 
   trelvan-calc paye --csv FILE [--out FILE] [--period P] [inputs]
       Runs every row of a CSV file: a header row of input names (the option names without
