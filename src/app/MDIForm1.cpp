@@ -104,10 +104,9 @@ Arrange arrangementOf(const QString& windowName) {
 /// The windows "&Initialise All" closes, in this order, each only if it is open. The
 /// fortnightly check and ZovorAzi stay open.
 const char* const kClosedByInitialiseAll[] = {
-    "frmAnnual",     "frmMonthly",    "frmWeekly",   "frmDaily",     "frmCompCar",
-    "frmCarAll1",    "frmHelpBrowser", "frmInflation", "frmLoans",    "frmLoanBuster",
-    "frmLoanComp",   "frmDayBal",     "frmTrelvanMon", "frmTrelvanAnn", "frmFTaxMon",
-    "frmFTaxAnn"};
+    "frmAnnual",      "frmMonthly",    "frmWeekly",  "frmDaily",      "frmCompCar",  "frmCarAll1",
+    "frmHelpBrowser", "frmInflation",  "frmLoans",   "frmLoanBuster", "frmLoanComp", "frmDayBal",
+    "frmTrelvanMon",  "frmTrelvanAnn", "frmFTaxMon", "frmFTaxAnn"};
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -150,9 +149,9 @@ MDIForm1::~MDIForm1() {
 
 void MDIForm1::buildMenus() {
     for (const Menu& menu : menuTable()) {
-        const bool barCommand = menu.commands.size() == 1 &&
-                                QLatin1String(menu.commands.front().objectName) ==
-                                    QLatin1String(menu.objectName);
+        const bool barCommand =
+            menu.commands.size() == 1 &&
+            QLatin1String(menu.commands.front().objectName) == QLatin1String(menu.objectName);
         QMenu* dropDown = nullptr;
         if (!barCommand) {
             dropDown = menuBar()->addMenu(QString::fromUtf8(menu.caption));
@@ -181,8 +180,7 @@ void MDIForm1::buildMenus() {
 
     auto commandNamed = [this](const char* name) { return findChild<QAction*>(name); };
     connect(commandNamed("mnuNew"), &QAction::triggered, this, &MDIForm1::initialiseAll);
-    connect(commandNamed("mnuPrinterSet"), &QAction::triggered, this,
-            &MDIForm1::showPrinterSetup);
+    connect(commandNamed("mnuPrinterSet"), &QAction::triggered, this, &MDIForm1::showPrinterSetup);
     connect(commandNamed("mnuExit"), &QAction::triggered, this, &QWidget::close);
     connect(commandNamed("mnuMSCalculator"), &QAction::triggered, this,
             &MDIForm1::startCalculatorProgram);
@@ -307,9 +305,9 @@ void MDIForm1::showAbout() {
         return;
     }
     auto* about = new frmAbout(m_startupStore);
-    QMdiSubWindow* sub = m_mdiArea->addSubWindow(
-        about, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    QMdiSubWindow* sub = m_mdiArea->addSubWindow(about, Qt::SubWindow | Qt::WindowTitleHint |
+                                                            Qt::WindowCloseButtonHint |
+                                                            Qt::MSWindowsFixedSizeDialogHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(blankIcon());
     sub->adjustSize();

@@ -13,5 +13,4 @@ SharedCalcState& state();
 /// schedules and the company car template keep what they hold.
 void InitialiseAll(SharedCalcState& state);
 
-
 } // namespace Module1

@@ -9,9 +9,13 @@ QString dotted(int major, int minor, int revision) {
         .arg(revision, 3, 10, QLatin1Char('0'));
 }
 
-QString caption() { return QStringLiteral("Trelvan 2023 Ver: ") + dotted(); }
+QString caption() {
+    return QStringLiteral("Trelvan 2023 Ver: ") + dotted();
+}
 
-QString aboutText() { return QStringLiteral("Version: ") + dotted(); }
+QString aboutText() {
+    return QStringLiteral("Version: ") + dotted();
+}
 
 int disclaimerNumber(int major, int minor, int revision) {
     return (QString::number(major) + QString::number(minor) + QString::number(revision)).toInt();

@@ -72,7 +72,7 @@ struct SharedCalcState {
         double rate = 0;
         double repayment = 0;
         double savedPrincipal = 0;
-        double principal = 0;      ///< kept by InitialiseAll
+        double principal = 0; ///< kept by InitialiseAll
         std::string totalsShown = "UP";
     } loan;
 

@@ -42,8 +42,8 @@ QString StartupStore::calculatorCommand() const {
         QSettings(m_path, QSettings::IniFormat).value(kCalculator).toString().trimmed();
     if (!configured.isEmpty())
         return configured;
-    for (const char* candidate : {"gnome-calculator", "kcalc", "galculator", "mate-calc",
-                                  "qalculate-gtk", "xcalc"}) {
+    for (const char* candidate :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
         if (!QStandardPaths::findExecutable(QString::fromLatin1(candidate)).isEmpty())
             return QString::fromLatin1(candidate);
     }

@@ -30,17 +30,17 @@ frmAbout::frmAbout(StartupStore& store, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(framed(
-        QStringLiteral("<b style='font-size:14pt'>Trelvan 2023</b><br>"
-                       "Income tax, PAYE and salary package calculator for the tax year "
-                       "1 March 2022 to 28 February 2023<br>%1")
-            .arg(ProgramVersion::aboutText()),
-        this));
-    layout->addWidget(framed(
-        "Copyright &copy; Orvane Computers cc. All rights reserved.<br>"
-        "This program is licensed to its purchaser for use on one computer. The figures it "
-        "gives are a help to the user and no substitute for professional advice.",
-        this));
+    layout->addWidget(
+        framed(QStringLiteral("<b style='font-size:14pt'>Trelvan 2023</b><br>"
+                              "Income tax, PAYE and salary package calculator for the tax year "
+                              "1 March 2022 to 28 February 2023<br>%1")
+                   .arg(ProgramVersion::aboutText()),
+               this));
+    layout->addWidget(
+        framed("Copyright &copy; Orvane Computers cc. All rights reserved.<br>"
+               "This program is licensed to its purchaser for use on one computer. The figures it "
+               "gives are a help to the user and no substitute for professional advice.",
+               this));
     layout->addWidget(framed("Orvane Computers cc<br>Support: support@orvane.co.za<br>"
                              "Updates are free to all users of this version.",
                              this));

@@ -85,7 +85,9 @@ double toCents(double value) {
     return std::round(value * 100.0 * (1.0 + 4e-16)) / 100.0;
 }
 
-void appendAmount(std::string& out, double value) { appendNumber(out, toCents(value)); }
+void appendAmount(std::string& out, double value) {
+    appendNumber(out, toCents(value));
+}
 
 void appendNumber(std::string& out, double value) {
     if (value == 0)

@@ -12,7 +12,8 @@ const std::vector<std::string_view>& allowed() {
         std::vector<std::string_view> names;
         for (int field = 0; field < PayeCase::kFieldCount; ++field)
             names.push_back(PayeFields::name(static_cast<PayeCase::Field>(field)));
-        for (const std::string_view name : {"csv", "out", "settings", "pdf", "language", "name", "report-db"})
+        for (const std::string_view name :
+             {"csv", "out", "settings", "pdf", "language", "name", "report-db"})
             names.push_back(name);
         return names;
     }();

@@ -10,7 +10,9 @@
 namespace PdfOutput {
 namespace {
 
-QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString qtPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 /// The report layout needs fonts, so a GUI application must exist; the command line has no
 /// display, so it runs on the offscreen platform.
@@ -31,9 +33,8 @@ void ensureGuiApplication() {
 std::string write(const PrintJob& job, const std::filesystem::path& programDir,
                   const PdfRequest& request) {
     ensureGuiApplication();
-    const QString database = request.reportDatabase.empty()
-                                 ? qtPath(programDir / "Crysprin.db")
-                                 : qtPath(request.reportDatabase);
+    const QString database = request.reportDatabase.empty() ? qtPath(programDir / "Crysprin.db")
+                                                            : qtPath(request.reportDatabase);
     if (!QFileInfo::exists(database))
         return "The report data database " + database.toStdString() + " does not exist";
 

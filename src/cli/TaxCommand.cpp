@@ -32,7 +32,8 @@ PrintJob printJobOf(const ZovorAziResult& r) {
 } // namespace
 
 int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
-    const CommandLine options(arguments, "tax", {"income", "age", "pdf", "language", "name", "report-db"});
+    const CommandLine options(arguments, "tax",
+                              {"income", "age", "pdf", "language", "name", "report-db"});
     const auto incomeText = options.value("income");
     if (!incomeText)
         throw UsageError("tax needs --income (the annual taxable income)");
@@ -67,8 +68,7 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     std::fputs(json.text().c_str(), environment.out);
 
     if (pdf) {
-        const std::string error =
-            PdfOutput::write(printJobOf(r), environment.programDir, *pdf);
+        const std::string error = PdfOutput::write(printJobOf(r), environment.programDir, *pdf);
         if (!error.empty()) {
             std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
             return 1;

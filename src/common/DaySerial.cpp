@@ -20,7 +20,9 @@ long daysFromCivil(long y, unsigned m, unsigned d) {
 // The serial of 1970-01-01: 25 569 days after 30 December 1899.
 constexpr long kUnixEpochSerial = 25569;
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 } // namespace
 
@@ -34,9 +36,9 @@ bool isValidDate(int year, int month, int day) {
 }
 
 int fromYmd(int year, int month, int day) {
-    return static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month),
-                                          static_cast<unsigned>(day)) +
-                            kUnixEpochSerial);
+    return static_cast<int>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+        kUnixEpochSerial);
 }
 
 Ymd toYmd(int serial) {

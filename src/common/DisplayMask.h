@@ -7,12 +7,12 @@
 /// The display masks of the program's result fields, grids and reports. One formatter serves
 /// them all, so a figure reads the same on the screen and on paper.
 enum class DisplayMask {
-    Whole,          ///< " 0": whole rand, a leading blank
-    OneDecimal,     ///< " 0.0"
-    TwoDecimals,    ///< " 0.00"
-    ThreeDecimals,  ///< " 0.000": rates
-    Grid,           ///< "# ### ### ###.00": thousands spaced, no leading zero
-    GridWithZero,   ///< "# ### ### ##0.00 ": thousands spaced, a leading zero, a trailing blank
+    Whole,         ///< " 0": whole rand, a leading blank
+    OneDecimal,    ///< " 0.0"
+    TwoDecimals,   ///< " 0.00"
+    ThreeDecimals, ///< " 0.000": rates
+    Grid,          ///< "# ### ### ###.00": thousands spaced, no leading zero
+    GridWithZero,  ///< "# ### ### ##0.00 ": thousands spaced, a leading zero, a trailing blank
 };
 
 namespace DisplayFormat {

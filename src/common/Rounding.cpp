@@ -15,10 +15,16 @@ double halfEven(double value, int decimals) {
     return rounded;
 }
 
-double cutToCents(double value) { return std::floor(value * 100.0) / 100.0; }
+double cutToCents(double value) {
+    return std::floor(value * 100.0) / 100.0;
+}
 
-double nearestRand(double value) { return halfEven(value, 0); }
+double nearestRand(double value) {
+    return halfEven(value, 0);
+}
 
-double floorRand(double value) { return std::floor(value); }
+double floorRand(double value) {
+    return std::floor(value);
+}
 
 } // namespace Rounding

@@ -6,8 +6,8 @@
 /// state for the whole run, so the car allowance window shows what was typed when it reopens.
 struct TravelAllowanceRecord {
     // Inputs.
-    std::string carName;          ///< description of the car, up to 25 characters
-    short recordKept = 0;         ///< 1: actual-cost method, 0: deemed-cost method
+    std::string carName;  ///< description of the car, up to 25 characters
+    short recordKept = 0; ///< 1: actual-cost method, 0: deemed-cost method
     double vehicleValue = 0;
     double allowanceReceived = 0;
     double closingKm = 0;

@@ -251,4 +251,3 @@ TEST(PayeCommand, AnUnreadableSettingsFieldFallsBackWithAWarning) {
     EXPECT_NE(broken.err.find("the 2023 figures are used instead"), std::string::npos)
         << broken.err;
 }
-

@@ -24,7 +24,9 @@ QString pdfText(const QString& path) {
     return text;
 }
 
-std::filesystem::path fs(const QString& path) { return path.toStdString(); }
+std::filesystem::path fs(const QString& path) {
+    return path.toStdString();
+}
 
 } // namespace
 
@@ -36,8 +38,8 @@ TEST(CliPdf, TaxPrintsTheWorkedSum) {
             fs(folder.path()));
     ASSERT_EQ(result.status, 0) << result.err;
     const QString text = pdfText(pdf);
-    for (const char* expected : {"ZovorAzi", "Taxable Income", "500000", "115762", "4068",
-                                 "119830", "16425", "103405", "24.0", "20.7", "Page 1 of 1"})
+    for (const char* expected : {"ZovorAzi", "Taxable Income", "500000", "115762", "4068", "119830",
+                                 "16425", "103405", "24.0", "20.7", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
 }
 
@@ -46,8 +48,8 @@ TEST(CliPdf, ReportDatabaseCanBeNamed) {
     const QString other = folder.file("Other.db");
     ASSERT_TRUE(QFile::copy(folder.reportDatabase(), other));
     const QString pdf = folder.file("out.pdf");
-    const auto result = run({"tax", "--income", "226001", "--age", "75", "--pdf",
-                             pdf.toStdString(), "--report-db", other.toStdString()},
+    const auto result = run({"tax", "--income", "226001", "--age", "75", "--pdf", pdf.toStdString(),
+                             "--report-db", other.toStdString()},
                             fs(folder.path()));
     ASSERT_EQ(result.status, 0) << result.err;
     double written = 0;
@@ -76,8 +78,8 @@ TEST(CliPdf, AnnualCheckPrintsInAfrikaans) {
     // Dense tables come back from the PDF text extraction in pieces: compare without blanks.
     QString text = pdfText(pdf);
     text.remove(QRegularExpression("\\s"));
-    for (const char* expected : {"JaarlikseInkomste", "Mei", "Okt", "(B.&F.W.)",
-                                 "Vir:ThandiMokoena", "103405.00"})
+    for (const char* expected :
+         {"JaarlikseInkomste", "Mei", "Okt", "(B.&F.W.)", "Vir:ThandiMokoena", "103405.00"})
         EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
 }
 
@@ -93,8 +95,8 @@ TEST(CliPdf, MissingDatabaseOrReportSaysWhich) {
 
     TestProgramFolder withDatabases;
     QFile::remove(withDatabases.file("snaptep.rpt"));
-    const auto noReport = run({"tax", "--income", "1000", "--pdf", pdf.toStdString()},
-                              fs(withDatabases.path()));
+    const auto noReport =
+        run({"tax", "--income", "1000", "--pdf", pdf.toStdString()}, fs(withDatabases.path()));
     EXPECT_EQ(noReport.status, 1);
     EXPECT_NE(noReport.err.find("snaptep.rpt"), std::string::npos) << noReport.err;
 }

@@ -104,4 +104,3 @@ TEST(Cli, HelpGoesToStdout) {
     EXPECT_TRUE(nothing.out.empty());
     EXPECT_NE(nothing.err.find("trelvan-calc tax"), std::string::npos);
 }
-

@@ -9,7 +9,8 @@ TEST(Rounding, HalvesGoToTheEvenDigit) {
         double expected;
     };
     const Case cases[] = {
-        {2.5, 0, 2},      {3.5, 0, 4},   {-2.5, 0, -2}, {29166.666666, 0, 29167},
+        {2.5, 0, 2},      {3.5, 0, 4},
+        {-2.5, 0, -2},    {29166.666666, 0, 29167},
         {0.125, 2, 0.12}, {1.2345, 3, 1.234 /* 1.2345 is stored just below the half */},
         {10.0, 1, 10.0},
     };

@@ -4,7 +4,9 @@
 #include <QFile>
 
 namespace {
-QString fromEnv(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+QString fromEnv(const char* name) {
+    return QString::fromLocal8Bit(qgetenv(name));
+}
 } // namespace
 
 TestProgramFolder::TestProgramFolder(bool withDatabases) {

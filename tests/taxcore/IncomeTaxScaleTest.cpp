@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"500000_is_in_the_36_bracket", 500000, 36, 488700, 4068, 119830},
         ScaleCase{"1731600_ends_bracket_6", 1731600, 41, 817600, 374740, 614192},
         ScaleCase{"1731601_falls_in_the_45_bracket", 1731601, 45, 1731600, 0.45, 614192.45},
-        ScaleCase{"beyond_the_marked_top_stays_at_45", 2e10, 45, 1731600,
-                  (2e10 - 1731600) * 0.45, 614192 + (2e10 - 1731600) * 0.45}),
+        ScaleCase{"beyond_the_marked_top_stays_at_45", 2e10, 45, 1731600, (2e10 - 1731600) * 0.45,
+                  614192 + (2e10 - 1731600) * 0.45}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IncomeTaxScale, BracketsJoinWithoutAStep) {

@@ -109,10 +109,9 @@ void frmSnapTax::buildFields() {
     grid->addWidget(rule(3, this), row++, 3);
     amountRow("Tax commitment", 7);
     for (int index : {8, 9}) {
-        grid->addWidget(label(index == 8 ? "Average rate before rebates"
-                                         : "Average rate after rebates",
-                              this),
-                        row, 0);
+        grid->addWidget(
+            label(index == 8 ? "Average rate before rebates" : "Average rate after rebates", this),
+            row, 0);
         grid->addWidget(m_fields[static_cast<std::size_t>(index)], row, 3);
         grid->addWidget(label("%", this), row, 4);
         ++row;

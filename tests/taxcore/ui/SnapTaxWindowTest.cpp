@@ -62,8 +62,8 @@ struct SnapTaxFixture : ::testing::Test {
             EXPECT_TRUE(db.open());
             QSqlQuery query("SELECT * FROM snaptax", db);
             EXPECT_TRUE(query.next());
-            for (const char* name : {"AGE", "TAXINCOME", "TOTTAX", "TAXCOM4", "AVRATE",
-                                     "REBATE", "TAXCOM4/2"})
+            for (const char* name :
+                 {"AGE", "TAXINCOME", "TOTTAX", "TAXCOM4", "AVRATE", "REBATE", "TAXCOM4/2"})
                 record.insert(name, query.value(name));
         }
         QSqlDatabase::removeDatabase("snaptax-check");
@@ -206,9 +206,8 @@ TEST_F(SnapTaxFixture, PrintoutShowsTheWorkedSum) {
     QString text;
     for (int page = 0; page < document.pageCount(); ++page)
         text += document.getAllText(page).text();
-    for (const char* expected : {"ZovorAzi", "Taxable Income", "500000", "115762", "4068",
-                                 "119830", "16425", "103405", "Average rate before rebates",
-                                 "24.0", "20.7"})
+    for (const char* expected : {"ZovorAzi", "Taxable Income", "500000", "115762", "4068", "119830",
+                                 "16425", "103405", "Average rate before rebates", "24.0", "20.7"})
         EXPECT_TRUE(text.contains(expected)) << expected << " missing from:\n"
                                              << text.toStdString();
 }
