@@ -228,6 +228,10 @@ QString ReportPreviewWindow::suggestedFileName() const {
     QString folder = lastFolder();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A desktop without a documents folder: the home folder rather than wherever the
+    // program happened to be started.
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
