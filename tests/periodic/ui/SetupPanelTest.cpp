@@ -87,6 +87,11 @@ TEST_F(SetupPanel, ARateSavedInOneCheckIsReadByTheNextOneOpened) {
     type(weeklyAlreadyOpen.get(), "numSalRemun", "1000");
     click(weeklyAlreadyOpen.get(), "cmdCalculate");
     EXPECT_EQ(number(weeklyAlreadyOpen.get(), "numMAns1")->text(), " 10.00");
+
+    // The last window to save decides the stored values: it writes its own copy.
+    click(weeklyAlreadyOpen.get(), "cmdSettings");
+    click(weeklyAlreadyOpen.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["EmployeeUIF"].toDouble(), 1);
 }
 
 TEST_F(SetupPanel, AStoredHalfShowsEightyPercentAndIsWrittenBack) {
@@ -95,8 +100,10 @@ TEST_F(SetupPanel, AStoredHalfShowsEightyPercentAndIsWrittenBack) {
     EXPECT_TRUE(option(w.get(), "optTAIncRate80")->isChecked());
     EXPECT_FALSE(option(w.get(), "optTAIncRate20")->isChecked());
     type(w.get(), "silgEdit13", "10000");
+    type(w.get(), "numEmpERFundCont", "10000");
     click(w.get(), "cmdCalculate");
     EXPECT_EQ(number(w.get(), "numMTAAns")->text(), " 5000") << "the stored rate is used";
+    EXPECT_EQ(number(w.get(), "numAllowableRFundDed")->text(), " 1375") << "27.5 % of 5 000";
 
     click(w.get(), "cmdSettings");
     click(w.get(), "cmdSetupOK");
@@ -107,6 +114,8 @@ TEST_F(SetupPanel, AStoredHalfShowsEightyPercentAndIsWrittenBack) {
     click(w.get(), "cmdSetupOK");
     EXPECT_EQ(setupRecord()["TAIncRate8020"].toDouble(), 0.8);
     EXPECT_EQ(number(w.get(), "numMTAAns")->text(), " 8000") << "O&K recalculates";
+    EXPECT_EQ(number(w.get(), "numAllowableRFundDed")->text(), " 2200")
+        << "the fund limit follows the new rate";
 }
 
 TEST_F(SetupPanel, TheUifLimitIsSavedAsItsFieldReads) {
