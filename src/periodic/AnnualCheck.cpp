@@ -2,6 +2,7 @@
 
 #include "common/DaySerial.h"
 #include "common/Rounding.h"
+#include "periodic/IncomeMeasures.h"
 #include "periodic/PeriodicMessages.h"
 
 CheckOutcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& input,
@@ -32,15 +33,14 @@ CheckOutcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& i
 
     const double taxableTravel =
         m_rules.TaxableTravelAllowance(pay.travelAllowance, setup.taIncRate8020);
-    const double remuneration = pay.salary + pay.employerMedical + pay.commissions + pay.bonus +
-                                taxableTravel + pay.employerFund;
+    const double remuneration = IncomeMeasures::fundRemuneration(pay, taxableTravel);
     r.allowableFundDeduction =
         m_rules.RetirementFundDeduction(pay.employerFund, pay.employeeFund, remuneration,
                                         m_rules.FundDeductionCap(PayPeriod::Annual));
 
     r.days = input.endDate - input.startDate + 1;
-    const double regular = pay.salary + pay.commissions + taxableTravel - r.allowableFundDeduction +
-                           pay.employerMedical + pay.employerFund;
+    const double regular =
+        IncomeMeasures::regularTaxableIncome(pay, taxableTravel, r.allowableFundDeduction);
 
     PeriodTaxInput taxInput;
     taxInput.period = PayPeriod::Annual;

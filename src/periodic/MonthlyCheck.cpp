@@ -2,6 +2,7 @@
 
 #include "common/DaySerial.h"
 #include "common/Rounding.h"
+#include "periodic/IncomeMeasures.h"
 #include "periodic/PeriodicMessages.h"
 
 #include <optional>
@@ -39,15 +40,14 @@ CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput
 
     r.taxableTravelAllowance =
         m_rules.TaxableTravelAllowance(pay.travelAllowance, setup.taIncRate8020);
-    const double remuneration = pay.salary + pay.employerMedical + pay.commissions + pay.bonus +
-                                r.taxableTravelAllowance + pay.employerFund;
+    const double remuneration = IncomeMeasures::fundRemuneration(pay, r.taxableTravelAllowance);
     r.allowableFundDeduction =
         m_rules.RetirementFundDeduction(pay.employerFund, pay.employeeFund, remuneration,
                                         m_rules.FundDeductionCap(PayPeriod::Month));
     r.daysWorked = input.endDate - input.startDate + 1;
 
-    const double regular = pay.salary + pay.commissions + r.taxableTravelAllowance -
-                           r.allowableFundDeduction + pay.employerMedical + pay.employerFund;
+    const double regular = IncomeMeasures::regularTaxableIncome(pay, r.taxableTravelAllowance,
+                                                                r.allowableFundDeduction);
     PeriodTaxInput taxInput;
     taxInput.period = PayPeriod::Month;
     taxInput.regularIncome = regular;
@@ -61,16 +61,14 @@ CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput
     r.allowableFundDeductionWholeRand = Rounding::nearestRand(r.allowableFundDeduction);
     r.taxableTravelAllowanceWholeRand = Rounding::nearestRand(r.taxableTravelAllowance);
 
-    // Commissions stay outside the UIF base and come into the levy's base.
-    r.uifBase =
-        pay.salary + pay.employerMedical + pay.bonus + r.taxableTravelAllowance + pay.employerFund;
+    r.uifBase = IncomeMeasures::uifBase(pay, r.taxableTravelAllowance);
     const UifAmounts uif =
         m_rules.UifContributions(r.uifBase, m_rules.UifCeiling(PayPeriod::Month, setup.uifLimit),
                                  setup.employeeUIF, setup.employerUIF);
     r.employeeUif = uif.employee;
     r.employerUif = uif.employer;
-    r.skillsLevy =
-        m_rules.SkillsLevy(r.uifBase - r.allowableFundDeduction + pay.commissions, setup.skillLevy);
+    r.skillsLevy = m_rules.SkillsLevy(
+        IncomeMeasures::skillsLevyBase(pay, r.uifBase, r.allowableFundDeduction), setup.skillLevy);
 
     r.additionalCredit = m_rules.AdditionalMedicalCredit(pay.age, pay.employerMedical,
                                                          pay.employeeMedical, r.feesTaxCredit);

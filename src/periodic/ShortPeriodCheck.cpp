@@ -1,6 +1,7 @@
 #include "periodic/ShortPeriodCheck.h"
 
 #include "common/Rounding.h"
+#include "periodic/IncomeMeasures.h"
 #include "periodic/PeriodicMessages.h"
 
 #include <optional>
@@ -51,13 +52,12 @@ CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeri
 
     const double taxableTravel =
         m_rules.TaxableTravelAllowance(pay.travelAllowance, setup.taIncRate8020);
-    const double remuneration = pay.salary + pay.employerMedical + pay.commissions + pay.bonus +
-                                taxableTravel + pay.employerFund;
+    const double remuneration = IncomeMeasures::fundRemuneration(pay, taxableTravel);
     r.allowableFundDeduction = m_rules.RetirementFundDeduction(
         pay.employerFund, pay.employeeFund, remuneration, m_rules.FundDeductionCap(m_period));
 
-    const double regular = pay.salary + pay.commissions + taxableTravel - r.allowableFundDeduction +
-                           pay.employerMedical + pay.employerFund;
+    const double regular =
+        IncomeMeasures::regularTaxableIncome(pay, taxableTravel, r.allowableFundDeduction);
     PeriodTaxInput taxInput;
     taxInput.period = m_period;
     taxInput.regularIncome = regular;
@@ -69,14 +69,14 @@ CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeri
     r.taxLiability = r.periodTax.taxLiability;
     r.allowableFundDeductionWholeRand = Rounding::nearestRand(r.allowableFundDeduction);
 
-    r.uifBase = pay.salary + pay.employerMedical + pay.bonus + taxableTravel + pay.employerFund;
+    r.uifBase = IncomeMeasures::uifBase(pay, taxableTravel);
     r.uifCeiling = m_rules.UifCeiling(m_period, setup.uifLimit);
     const UifAmounts uif =
         m_rules.UifContributions(r.uifBase, r.uifCeiling, setup.employeeUIF, setup.employerUIF);
     r.employeeUif = uif.employee;
     r.employerUif = uif.employer;
-    r.skillsLevy =
-        m_rules.SkillsLevy(r.uifBase - r.allowableFundDeduction + pay.commissions, setup.skillLevy);
+    r.skillsLevy = m_rules.SkillsLevy(
+        IncomeMeasures::skillsLevyBase(pay, r.uifBase, r.allowableFundDeduction), setup.skillLevy);
 
     r.additionalCredit = m_rules.AdditionalMedicalCredit(pay.age, pay.employerMedical,
                                                          pay.employeeMedical, r.feesTaxCredit);
