@@ -4,6 +4,7 @@
 #include "common/Rounding.h"
 #include "periodic/IncomeMeasures.h"
 #include "periodic/PeriodicMessages.h"
+#include "periodic/UifAndLevy.h"
 
 #include <optional>
 
@@ -61,14 +62,13 @@ CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput
     r.allowableFundDeductionWholeRand = Rounding::nearestRand(r.allowableFundDeduction);
     r.taxableTravelAllowanceWholeRand = Rounding::nearestRand(r.taxableTravelAllowance);
 
-    r.uifBase = IncomeMeasures::uifBase(pay, r.taxableTravelAllowance);
-    const UifAmounts uif =
-        m_rules.UifContributions(r.uifBase, m_rules.UifCeiling(PayPeriod::Month, setup.uifLimit),
-                                 setup.employeeUIF, setup.employerUIF);
-    r.employeeUif = uif.employee;
-    r.employerUif = uif.employer;
-    r.skillsLevy = m_rules.SkillsLevy(
-        IncomeMeasures::skillsLevyBase(pay, r.uifBase, r.allowableFundDeduction), setup.skillLevy);
+    const UifAndLevy uif =
+        UifAndLevy::of(m_rules, pay, r.taxableTravelAllowance, r.allowableFundDeduction,
+                       m_rules.UifCeiling(PayPeriod::Month, setup.uifLimit), setup);
+    r.uifBase = uif.uifBase;
+    r.employeeUif = uif.employeeUif;
+    r.employerUif = uif.employerUif;
+    r.skillsLevy = uif.skillsLevy;
 
     r.additionalCredit = m_rules.AdditionalMedicalCredit(pay.age, pay.employerMedical,
                                                          pay.employeeMedical, r.feesTaxCredit);

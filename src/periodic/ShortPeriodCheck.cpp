@@ -3,6 +3,7 @@
 #include "common/Rounding.h"
 #include "periodic/IncomeMeasures.h"
 #include "periodic/PeriodicMessages.h"
+#include "periodic/UifAndLevy.h"
 
 #include <optional>
 #include <stdexcept>
@@ -69,14 +70,13 @@ CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeri
     r.taxLiability = r.periodTax.taxLiability;
     r.allowableFundDeductionWholeRand = Rounding::nearestRand(r.allowableFundDeduction);
 
-    r.uifBase = IncomeMeasures::uifBase(pay, taxableTravel);
     r.uifCeiling = m_rules.UifCeiling(m_period, setup.uifLimit);
-    const UifAmounts uif =
-        m_rules.UifContributions(r.uifBase, r.uifCeiling, setup.employeeUIF, setup.employerUIF);
-    r.employeeUif = uif.employee;
-    r.employerUif = uif.employer;
-    r.skillsLevy = m_rules.SkillsLevy(
-        IncomeMeasures::skillsLevyBase(pay, r.uifBase, r.allowableFundDeduction), setup.skillLevy);
+    const UifAndLevy uif =
+        UifAndLevy::of(m_rules, pay, taxableTravel, r.allowableFundDeduction, r.uifCeiling, setup);
+    r.uifBase = uif.uifBase;
+    r.employeeUif = uif.employeeUif;
+    r.employerUif = uif.employerUif;
+    r.skillsLevy = uif.skillsLevy;
 
     r.additionalCredit = m_rules.AdditionalMedicalCredit(pay.age, pay.employerMedical,
                                                          pay.employeeMedical, r.feesTaxCredit);
