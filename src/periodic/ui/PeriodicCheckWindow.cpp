@@ -109,7 +109,11 @@ void PeriodicCheckWindow::addWideRow(QWidget* widget) {
     m_rows->addWidget(widget, m_nextRow++, LabelColumn, 1, ExtraColumn + 1);
 }
 
-void PeriodicCheckWindow::addInfoButton() {
+NumericEntry* PeriodicCheckWindow::addAgeRow(const QString& objectName, short& age) {
+    NumericEntry* field = addInputRow(QStringLiteral("Age"), objectName, NumericEntry::Kind::Long,
+                                      false, [&age](double v) { age = static_cast<short>(v); });
+    makeCountField(field);
+
     auto* info = new QPushButton(this);
     info->setObjectName(QStringLiteral("cmdInfo(0)"));
     info->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
@@ -117,6 +121,7 @@ void PeriodicCheckWindow::addInfoButton() {
     connect(info, &QPushButton::clicked, this,
             [this] { m_infoPanel->presentAt(kInfoPanelTopTwips / kTwipsPerPixel); });
     m_rows->addWidget(info, lastRow(), ExtraColumn, Qt::AlignLeft);
+    return field;
 }
 
 void PeriodicCheckWindow::makeCountField(NumericEntry* field) {

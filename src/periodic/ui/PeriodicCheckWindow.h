@@ -61,8 +61,9 @@ protected:
                           std::function<void(int)> store);
     /// A widget across the whole width (the month grid).
     void addWideRow(QWidget* widget);
-    /// The information button (`cmdInfo(0)`), beside the row added last.
-    void addInfoButton();
+    /// The first row of every check: "Age", a whole-number field of a 16-bit count, with the
+    /// information button (`cmdInfo(0)`) beside it.
+    NumericEntry* addAgeRow(const QString& objectName, short& age);
     QGridLayout* rows() const { return m_rows; }
     int lastRow() const { return m_nextRow - 1; }
 

@@ -13,11 +13,7 @@ ShortPeriodWindow::ShortPeriodWindow(CalculatorContext& context, const Appearanc
 void ShortPeriodWindow::buildRows(const PeriodRows& periodRows) {
     using Kind = NumericEntry::Kind;
     PayItems& pay = m_input.pay;
-    NumericEntry* age =
-        addInputRow(QStringLiteral("Age"), QString::fromLatin1(periodRows.ageField), Kind::Long,
-                    false, [&pay](double v) { pay.age = static_cast<short>(v); });
-    makeCountField(age);
-    addInfoButton();
+    addAgeRow(QString::fromLatin1(periodRows.ageField), pay.age);
     addRandAndCents("Salary/remuneration", "numSalRemun", pay.salary);
     addInputRow(QStringLiteral("Employer's med aid contrib."), QStringLiteral("numEmpERMedAidCont"),
                 Kind::Double, true, [&pay](double v) { pay.employerMedical = v; });

@@ -48,10 +48,7 @@ frmAnnual::frmAnnual(CalculatorContext& context, QWidget* parent)
 void frmAnnual::buildRows() {
     using Kind = NumericEntry::Kind;
     PayItems& pay = m_input.pay;
-    NumericEntry* age = addInputRow(QStringLiteral("Age"), QStringLiteral("silgEdit1"), Kind::Long,
-                                    false, [&pay](double v) { pay.age = static_cast<short>(v); });
-    makeCountField(age);
-    addInfoButton();
+    addAgeRow(QStringLiteral("silgEdit1"), pay.age);
     // Every amount of this check is typed in whole rand.
     auto amount = [&](const char* label, const char* name, double& item) {
         addInputRow(QString::fromLatin1(label), QString::fromLatin1(name), Kind::Long, true,

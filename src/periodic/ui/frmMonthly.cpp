@@ -34,10 +34,7 @@ frmMonthly::frmMonthly(CalculatorContext& context, QWidget* parent)
 void frmMonthly::buildRows() {
     using Kind = NumericEntry::Kind;
     PayItems& pay = m_input.pay;
-    NumericEntry* age = addInputRow(QStringLiteral("Age"), QStringLiteral("silgEdit9"), Kind::Long,
-                                    false, [&pay](double v) { pay.age = static_cast<short>(v); });
-    makeCountField(age);
-    addInfoButton();
+    addAgeRow(QStringLiteral("silgEdit9"), pay.age);
     // Every amount of this check is typed in whole rand.
     auto amount = [&](const char* label, const char* name, double& item) {
         return addInputRow(QString::fromLatin1(label), QString::fromLatin1(name), Kind::Long, true,
