@@ -53,10 +53,7 @@ public:
     void showHelp();
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
-    ReportRunner& reportRunner() { return *m_reportRunner; }
-    CalculatorContext& context() { return m_context; }
     frmHelpBrowser* helpBrowser() const { return m_helpBrowser; }
-    StartupStore& startupStore() { return m_startupStore; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
