@@ -6,7 +6,6 @@
 #include "app/frmHelpBrowser.h"
 #include "controls/Messages.h"
 #include "controls/WaitCursor.h"
-#include "report/ReportPreviewWindow.h"
 #include "report/ReportRunner.h"
 
 #include <QApplication>

@@ -86,3 +86,5 @@ bool ReportRunner::openPreview(std::unique_ptr<ReportDocument> document) {
     emit previewOpened(window);
     return true;
 }
+
+ReportPreviewWindow* ReportRunner::lastPreviewWindow() const { return m_lastPreview.data(); }

@@ -49,7 +49,7 @@ public:
 
     /// The preview window the last run opened, while it is open (null otherwise). The preview
     /// is not modal: the run returns as soon as it shows.
-    ReportPreviewWindow* lastPreviewWindow() const { return m_lastPreview.data(); }
+    ReportPreviewWindow* lastPreviewWindow() const;
 
 signals:
     /// A preview window has just been opened and shown.

@@ -12,7 +12,6 @@
 #include "periodic/ui/PeriodicSetupPanel.h"
 #include "report/PrintDestination.h"
 #include "report/PrintFrame.h"
-#include "report/ReportPreviewWindow.h"
 #include "report/ReportRunner.h"
 #include "report/ReportStore.h"
 #include "taxcore/SettingsStore.h"

@@ -6,7 +6,6 @@
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
 #include "report/PrintFrame.h"
-#include "report/ReportPreviewWindow.h"
 #include "report/ReportRunner.h"
 #include "report/ReportStore.h"
 #include "taxcore/ZovorAziCalculation.h"
