@@ -87,4 +87,6 @@ bool ReportRunner::openPreview(std::unique_ptr<ReportDocument> document) {
     return true;
 }
 
-ReportPreviewWindow* ReportRunner::lastPreviewWindow() const { return m_lastPreview.data(); }
+ReportPreviewWindow* ReportRunner::lastPreviewWindow() const {
+    return m_lastPreview.data();
+}
