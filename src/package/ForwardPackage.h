@@ -1,0 +1,17 @@
+#pragma once
+
+#include "package/PackageBasis.h"
+#include "package/PackageInput.h"
+#include "package/PackageResult.h"
+#include "taxcore/PayrollRules.h"
+#include "taxcore/StandingChoices2023.h"
+
+/// The working values of a forward package, in one pass from the total package: the fund
+/// contributions and their allowable deduction, the taxable income and tax due, UIF and the
+/// skills levy. The answers (take-home pay, cost to company) are the calculation's.
+namespace ForwardPackage {
+
+void workingValues(const PackageInput& input, const StandingChoices2023& choices,
+                   const PackageBasis& basis, const PayrollRules& rules, PackageResult& result);
+
+} // namespace ForwardPackage

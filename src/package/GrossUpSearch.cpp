@@ -1,0 +1,107 @@
+#include "package/GrossUpSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPercent = 100;
+/// How far from the salary where the line bends the search still treats salaries one by one:
+/// the bend is worked out in floating point, so it is only known to a small error.
+constexpr double kBendMargin = 1e-3;
+constexpr double kBendRelativeMargin = 1e-9;
+constexpr double kLargestBendMargin = 16;
+/// The salary at which the slope of a working value is measured (a power of two keeps the
+/// division exact).
+constexpr double kSlopeSpan = 1048576;
+
+/// The taxable income on which the scale gives `tax`, by the bracket it falls in; a tax below
+/// 0 is read on the first bracket.
+double incomeForScaleTax(double tax, const TaxYear2023& year) {
+    const auto& brackets = year.brackets;
+    for (std::size_t i = 0; i < brackets.size(); ++i) {
+        const auto& bracket = brackets[i];
+        const bool last = i + 1 == brackets.size();
+        if (!(bracket.rate > 0))
+            continue;
+        if (last || tax <= brackets[i + 1].baseTax)
+            return bracket.floor + (tax - bracket.baseTax) * kPercent / bracket.rate;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool GrossUpSearch::exceeds(double cashSalary, double requiredNet) const {
+    return m_netPay.trial(cashSalary).netPay > requiredNet;
+}
+
+std::vector<double> GrossUpSearch::bends() const {
+    const PackageBasis& b = m_netPay.basis();
+    const TaxYear2023& year = m_netPay.year();
+    const GrossUpTrial atZero = m_netPay.trial(0);
+    const GrossUpTrial atSpan = m_netPay.trial(kSlopeSpan);
+
+    // Taxable income where the net bends: 0, every bracket floor, where the scale tax equals
+    // the rebate (tax due leaves 0) and where the tax due reaches the credits.
+    std::vector<double> taxableBends{
+        0, incomeForScaleTax(b.rebate, year),
+        incomeForScaleTax(b.rebate + b.periodsPerYear * b.credits, year)};
+    for (const auto& bracket : year.brackets)
+        taxableBends.push_back(bracket.floor);
+
+    std::vector<double> salaries;
+    auto addWhereReaches = [&](double valueAtZero, double valueAtSpan, double target) {
+        const double slope = (valueAtSpan - valueAtZero) / kSlopeSpan;
+        if (slope == 0 || !std::isfinite(slope))
+            return;
+        const double salary = (target - valueAtZero) / slope;
+        if (std::isfinite(salary) && salary >= 1 - kLargestBendMargin &&
+            salary <= kLargestCashSalary)
+            salaries.push_back(salary);
+    };
+    for (double taxable : taxableBends)
+        addWhereReaches(atZero.taxableBeforeFloor, atSpan.taxableBeforeFloor, taxable);
+    addWhereReaches(atZero.uifRemuneration, atSpan.uifRemuneration, b.uifCeiling);
+    std::sort(salaries.begin(), salaries.end());
+    return salaries;
+}
+
+std::optional<double> GrossUpSearch::firstOnLine(double first, double last,
+                                                 double requiredNet) const {
+    if (first > last)
+        return std::nullopt;
+    if (exceeds(first, requiredNet))
+        return first;
+    // A line that does not start above the required net crosses it at most once, upwards.
+    if (!exceeds(last, requiredNet))
+        return std::nullopt;
+    double below = first;
+    double above = last;
+    while (above - below > 1) {
+        const double middle = std::floor((below + above) / 2);
+        if (exceeds(middle, requiredNet))
+            above = middle;
+        else
+            below = middle;
+    }
+    return above;
+}
+
+std::optional<double> GrossUpSearch::firstSalaryAbove(double requiredNet) const {
+    double next = 1; // the first salary not yet looked at
+    for (double bend : bends()) {
+        const double margin =
+            std::min(kLargestBendMargin, kBendMargin + kBendRelativeMargin * std::fabs(bend));
+        const double lastBefore = std::floor(bend - margin) - 1;
+        const double lastAround = std::min(std::ceil(bend + margin), kLargestCashSalary);
+        if (auto found = firstOnLine(next, lastBefore, requiredNet))
+            return found;
+        // The salaries around the bend, one by one.
+        for (double salary = std::max(next, lastBefore + 1); salary <= lastAround; ++salary)
+            if (exceeds(salary, requiredNet))
+                return salary;
+        next = std::max(next, lastAround + 1);
+    }
+    return firstOnLine(next, kLargestCashSalary, requiredNet);
+}

@@ -1,0 +1,61 @@
+#include "package/PackageBasis.h"
+
+#include "taxcore/IncomeTaxScale.h"
+
+namespace {
+
+constexpr double kPercent = 100;
+
+// The annual package windows count beneficiary-months: the first two beneficiaries' twelve
+// months each at the higher credit, every further beneficiary-month at the lower one.
+double annualFeesTaxCredit(int beneficiaryMonths, const TaxYear2023& year) {
+    if (beneficiaryMonths <= 0)
+        return 0;
+    const double higherMonths = year.medicalCreditFirstCount * year.monthsPerYear;
+    if (beneficiaryMonths <= higherMonths)
+        return beneficiaryMonths * year.medicalCreditFirstTwo;
+    return higherMonths * year.medicalCreditFirstTwo +
+           (beneficiaryMonths - higherMonths) * year.medicalCreditFurther;
+}
+
+short asShortCount(int count) {
+    constexpr int kLargest = 32767;
+    return static_cast<short>(count > kLargest ? kLargest : (count < 0 ? 0 : count));
+}
+
+} // namespace
+
+PackageBasis PackageBasis::of(const PackageInput& input, const StandingChoices2023& choices,
+                              const PayrollRules& rules) {
+    const TaxYear2023& year = rules.year();
+    const bool annual = input.period == PackagePeriod::Annual;
+    const double monthsInPeriod = annual ? year.monthsPerYear : 1;
+    PackageBasis b;
+    b.periodsPerYear = rules.PeriodsPerYear(payPeriodOf(input.period));
+    b.uifCeiling = choices.uifLimit * monthsInPeriod;
+    b.fundCap = rules.FundDeductionCap(payPeriodOf(input.period));
+    b.taxableTravel = rules.TaxableTravelAllowance(input.travelAllowance, choices.taIncRate8020);
+    b.otherExpenses = input.otherExpensesTotal();
+
+    const double carRatePercent =
+        choices.compCarMPYesNo ? year.companyCarRatePercentWithPlan : year.companyCarRatePercent;
+    b.carFringeBenefit =
+        input.carValue * (carRatePercent / kPercent) * monthsInPeriod * choices.compCarFBRate8020;
+
+    b.rebate = RebateForAge(input.age, year);
+    // Medical deductions belong to taxpayers of 65 or more, and only the gross-up windows
+    // have them.
+    const bool deductionsApply =
+        input.direction == PackageDirection::GrossUp && input.age >= year.additionalCreditAge;
+    b.medicalDeductions = deductionsApply ? input.medicalDeductions : 0;
+
+    const bool contributes = input.employeeMedical > 0 || input.employerMedical > 0;
+    b.beneficiaries = contributes ? input.beneficiaries : 0;
+    if (contributes)
+        b.feesTaxCredit = annual ? annualFeesTaxCredit(input.beneficiaries, year)
+                                 : rules.MedicalCreditPerMonth(asShortCount(input.beneficiaries));
+    b.additionalCredit = rules.AdditionalMedicalCredit(input.age, input.employerMedical,
+                                                       input.employeeMedical, b.feesTaxCredit);
+    b.credits = b.feesTaxCredit + b.additionalCredit;
+    return b;
+}

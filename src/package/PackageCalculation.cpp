@@ -1,0 +1,113 @@
+#include "package/PackageCalculation.h"
+
+#include "package/ForwardPackage.h"
+#include "package/GrossUpNetPay.h"
+#include "package/GrossUpSearch.h"
+#include "package/PackageBasis.h"
+#include "package/PackageMessages.h"
+#include "taxcore/PayrollRules.h"
+
+namespace {
+
+/// The result with what the calculation fixed before the salary or the package was worked.
+PackageResult startResult(const PackageInput& in, const PackageBasis& b) {
+    PackageResult r;
+    r.direction = in.direction;
+    r.period = in.period;
+    r.carFringeBenefit = b.carFringeBenefit;
+    r.rebate = b.rebate;
+    r.medicalDeductions = b.medicalDeductions;
+    r.beneficiaries = b.beneficiaries;
+    r.feesTaxCredit = b.feesTaxCredit;
+    r.additionalCredit = b.additionalCredit;
+    r.taxCredits = b.credits;
+    return r;
+}
+
+/// The tax deduction after the credits, the once-off car cost and the fund warning, common to
+/// both directions.
+void finishCommon(const PackageInput& in, const PayrollRules& rules, PackageResult& r) {
+    r.taxDeduction = rules.NetTaxDeduction(r.taxDue, r.feesTaxCredit, r.additionalCredit);
+    // A car the employer pays nothing for during the period is bought once, at its value.
+    r.onceOffCarCost = in.carValue > 0 && in.employerCarCost == 0 ? in.carValue : 0;
+    r.fundWarning = r.employeeFund + r.employerFund > r.fundDeductionLimit;
+}
+
+/// The benefits and expenses alone exceed the required net. The annual window also sets the
+/// fund amounts as they stand against it; the monthly one leaves them out.
+bool fringeBenefitsAboveNet(const PackageInput& in) {
+    double benefits = in.travelAllowance + in.otherTaxableFringeBenefits + in.otherExpensesTotal();
+    if (in.period == PackagePeriod::Annual)
+        benefits = benefits - in.employerFundAmount + in.employeeFundAmount;
+    return benefits > in.requiredNetOrPackage;
+}
+
+} // namespace
+
+PackageOutcome PackageCalculation::calculate(const PackageInput& input,
+                                             const StandingChoices2023& choices) const {
+    if (input.requiredNetOrPackage == 0)
+        return PackageStop{PackageStop::Reason::NothingToWork, {}, {}, false};
+    return input.direction == PackageDirection::GrossUp ? grossUp(input, choices)
+                                                        : forward(input, choices);
+}
+
+PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
+                                           const StandingChoices2023& choices) const {
+    if (fringeBenefitsAboveNet(in))
+        return PackageStop{PackageStop::Reason::FringeBenefitsAboveNet,
+                           {},
+                           PackageMessages::kFringeBenefitsAboveNet,
+                           false};
+    const GrossUpNetPay netPay(in, choices, m_year);
+    const std::optional<double> salary =
+        GrossUpSearch(netPay).firstSalaryAbove(in.requiredNetOrPackage);
+    if (!salary)
+        return PackageStop{PackageStop::Reason::NetOutOfReach, PackageMessages::kNetOutOfReachTitle,
+                           PackageMessages::kNetOutOfReach, true};
+
+    const PayrollRules rules(m_year);
+    const PackageBasis& b = netPay.basis();
+    const GrossUpTrial t = netPay.trial(*salary);
+    PackageResult r = startResult(in, b);
+    r.cashSalary = t.cashSalary;
+    r.netPay = t.netPay;
+    r.taxableIncome = t.taxableIncome;
+    r.taxDue = t.taxDue;
+    r.employeeFund = t.employeeFund;
+    r.employerFund = t.employerFund;
+    r.uifRemuneration = t.uifRemuneration;
+    r.employeeUif = t.employeeUif;
+    r.employerUif = t.employerUif;
+    r.skillsLevy = t.skillsLevy;
+    r.fundDeductionLimit = rules.RetirementFundDeduction(
+        t.employerFund, t.employeeFund,
+        t.cashSalary + in.employerMedical + in.employeeMedical + b.taxableTravel + t.employerFund,
+        b.fundCap);
+    finishCommon(in, rules, r);
+
+    // The gross salary is built up from the required net, not from the cash salary found.
+    r.grossSalary = in.requiredNetOrPackage + r.medicalDeductions + r.employeeUif + r.taxDeduction +
+                    in.employeeMedical + b.otherExpenses + r.employeeFund;
+    r.totalCostToCompany = r.grossSalary + in.employerMedical + r.employerUif + r.skillsLevy +
+                           in.employerCarCost + r.employerFund;
+    return r;
+}
+
+PackageOutcome PackageCalculation::forward(const PackageInput& in,
+                                           const StandingChoices2023& choices) const {
+    const PayrollRules rules(m_year);
+    const PackageBasis b = PackageBasis::of(in, choices, rules);
+    PackageResult r = startResult(in, b);
+    ForwardPackage::workingValues(in, choices, b, rules, r);
+    finishCommon(in, rules, r);
+
+    // Expenses paid out of the package cannot be taken home as well, so the take-home pay
+    // leaves out the other expenses in the annual window as in the monthly one.
+    r.takeHomePay = in.requiredNetOrPackage - in.employeeMedical - in.otherTaxableFringeBenefits -
+                    r.employeeFund - r.medicalDeductions - r.employeeUif - r.taxDeduction -
+                    in.employerMedical - r.employerFund - b.otherExpenses;
+    r.totalCostToCompany = in.requiredNetOrPackage + r.employerFund + r.employerUif + r.skillsLevy +
+                           in.employerCarCost;
+    return r;
+}

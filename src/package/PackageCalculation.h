@@ -1,0 +1,28 @@
+#pragma once
+
+#include "package/PackageInput.h"
+#include "package/PackageOutcome.h"
+#include "taxcore/StandingChoices2023.h"
+#include "taxcore/TaxYear2023.h"
+
+/// A salary package, worked either way for a year or a month. Gross-up: the cash salary that
+/// first gives more than the required net, and from it the gross salary and the total cost to
+/// the company. Forward: from a total package, the take-home pay and the total cost to the
+/// company. Both give the tax, the medical credits, UIF, the skills levy, the fund
+/// contributions with their allowable deduction and the once-off car cost.
+///
+/// A required net or package of 0 gives no result and no message; in the gross-up direction
+/// so do benefits and expenses above the required net (with their message) and a required net
+/// that no salary reaches (with a message). The window then keeps showing what it showed.
+class PackageCalculation {
+public:
+    explicit PackageCalculation(const TaxYear2023& year = TaxYear2023::standard()) : m_year(year) {}
+
+    PackageOutcome calculate(const PackageInput& input, const StandingChoices2023& choices) const;
+
+private:
+    PackageOutcome grossUp(const PackageInput& input, const StandingChoices2023& choices) const;
+    PackageOutcome forward(const PackageInput& input, const StandingChoices2023& choices) const;
+
+    const TaxYear2023& m_year;
+};

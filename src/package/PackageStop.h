@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+/// Why a package calculation gave no result, and the message the window shows for it (none when
+/// the text is empty). An empty title means the application's title.
+struct PackageStop {
+    enum class Reason {
+        NothingToWork,          ///< a required net or a package of 0: no message
+        FringeBenefitsAboveNet, ///< the benefits and expenses alone exceed the required net
+        NetOutOfReach,          ///< no cash salary gives a net above the one required
+    };
+
+    Reason reason = Reason::NothingToWork;
+    std::string title;
+    std::string text;
+    bool exclamationIcon = false; ///< otherwise the message has no icon
+};
