@@ -1,10 +1,8 @@
 #include "periodic/MonthlyCheck.h"
 
 #include "common/DaySerial.h"
-#include "common/Rounding.h"
-#include "periodic/IncomeMeasures.h"
+#include "periodic/PeriodCheckFigures.h"
 #include "periodic/PeriodicMessages.h"
-#include "periodic/UifAndLevy.h"
 
 #include <optional>
 
@@ -33,46 +31,17 @@ CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput
     if (auto error = checkDates(input, m_rules.year()))
         return *error;
 
-    const PayItems& pay = input.pay;
     MonthlyCheckResult r;
-    if (pay.employerMedical > 0 || pay.employeeMedical > 0)
-        r.feesTaxCredit = m_rules.MedicalCreditForPeriod(PayPeriod::Month, input.beneficiaries);
     r.normalDays = m_rules.NormalDaysOfMonth(DaySerial::toYmd(input.startDate).month);
-
-    r.taxableTravelAllowance =
-        m_rules.TaxableTravelAllowance(pay.travelAllowance, setup.taIncRate8020);
-    const double remuneration = IncomeMeasures::fundRemuneration(pay, r.taxableTravelAllowance);
-    r.allowableFundDeduction =
-        m_rules.RetirementFundDeduction(pay.employerFund, pay.employeeFund, remuneration,
-                                        m_rules.FundDeductionCap(PayPeriod::Month));
     r.daysWorked = input.endDate - input.startDate + 1;
 
-    const double regular = IncomeMeasures::regularTaxableIncome(pay, r.taxableTravelAllowance,
-                                                                r.allowableFundDeduction);
-    PeriodTaxInput taxInput;
-    taxInput.period = PayPeriod::Month;
-    taxInput.regularIncome = regular;
-    taxInput.bonus = pay.bonus;
-    taxInput.age = pay.age;
-    taxInput.days = r.daysWorked;
-    taxInput.normalDays = r.normalDays;
-    r.periodTax = m_rules.PeriodTax(taxInput);
-    r.taxLiability = r.periodTax.taxLiability;
-
-    r.allowableFundDeductionWholeRand = Rounding::nearestRand(r.allowableFundDeduction);
-    r.taxableTravelAllowanceWholeRand = Rounding::nearestRand(r.taxableTravelAllowance);
-
-    const UifAndLevy uif =
-        UifAndLevy::of(m_rules, pay, r.taxableTravelAllowance, r.allowableFundDeduction,
-                       m_rules.UifCeiling(PayPeriod::Month, setup.uifLimit), setup);
-    r.uifBase = uif.uifBase;
-    r.employeeUif = uif.employeeUif;
-    r.employerUif = uif.employerUif;
-    r.skillsLevy = uif.skillsLevy;
-
-    r.additionalCredit = m_rules.AdditionalMedicalCredit(pay.age, pay.employerMedical,
-                                                         pay.employeeMedical, r.feesTaxCredit);
-    r.totalTaxDeduction =
-        m_rules.NetTaxDeduction(r.taxLiability, r.feesTaxCredit, r.additionalCredit);
+    PeriodCheckTerms terms;
+    terms.period = PayPeriod::Month;
+    terms.days = r.daysWorked;
+    terms.normalDays = r.normalDays;
+    terms.feesTaxCredit = [&] {
+        return m_rules.MedicalCreditForPeriod(PayPeriod::Month, input.beneficiaries);
+    };
+    PeriodCheckFigures::of(m_rules, terms, input.pay, setup).copyInto(r);
     return r;
 }

@@ -1,9 +1,7 @@
 #include "periodic/ShortPeriodCheck.h"
 
-#include "common/Rounding.h"
-#include "periodic/IncomeMeasures.h"
+#include "periodic/PeriodCheckFigures.h"
 #include "periodic/PeriodicMessages.h"
-#include "periodic/UifAndLevy.h"
 
 #include <optional>
 #include <stdexcept>
@@ -46,41 +44,14 @@ CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeri
     if (auto error = checkDayCounts(m_period, input))
         return *error;
 
-    const PayItems& pay = input.pay;
+    PeriodCheckTerms terms;
+    terms.period = m_period;
+    terms.days = input.periodDays;
+    terms.normalDays = input.normalDays;
+    terms.feesTaxCredit = [&] {
+        return m_rules.MedicalCreditForPeriod(m_period, input.beneficiaries);
+    };
     ShortPeriodCheckResult r;
-    if (pay.employerMedical > 0 || pay.employeeMedical > 0)
-        r.feesTaxCredit = m_rules.MedicalCreditForPeriod(m_period, input.beneficiaries);
-
-    const double taxableTravel =
-        m_rules.TaxableTravelAllowance(pay.travelAllowance, setup.taIncRate8020);
-    const double remuneration = IncomeMeasures::fundRemuneration(pay, taxableTravel);
-    r.allowableFundDeduction = m_rules.RetirementFundDeduction(
-        pay.employerFund, pay.employeeFund, remuneration, m_rules.FundDeductionCap(m_period));
-
-    const double regular =
-        IncomeMeasures::regularTaxableIncome(pay, taxableTravel, r.allowableFundDeduction);
-    PeriodTaxInput taxInput;
-    taxInput.period = m_period;
-    taxInput.regularIncome = regular;
-    taxInput.bonus = pay.bonus;
-    taxInput.age = pay.age;
-    taxInput.days = input.periodDays;
-    taxInput.normalDays = input.normalDays;
-    r.periodTax = m_rules.PeriodTax(taxInput);
-    r.taxLiability = r.periodTax.taxLiability;
-    r.allowableFundDeductionWholeRand = Rounding::nearestRand(r.allowableFundDeduction);
-
-    r.uifCeiling = m_rules.UifCeiling(m_period, setup.uifLimit);
-    const UifAndLevy uif =
-        UifAndLevy::of(m_rules, pay, taxableTravel, r.allowableFundDeduction, r.uifCeiling, setup);
-    r.uifBase = uif.uifBase;
-    r.employeeUif = uif.employeeUif;
-    r.employerUif = uif.employerUif;
-    r.skillsLevy = uif.skillsLevy;
-
-    r.additionalCredit = m_rules.AdditionalMedicalCredit(pay.age, pay.employerMedical,
-                                                         pay.employeeMedical, r.feesTaxCredit);
-    r.totalTaxDeduction =
-        m_rules.NetTaxDeduction(r.taxLiability, r.feesTaxCredit, r.additionalCredit);
+    PeriodCheckFigures::of(m_rules, terms, input.pay, setup).copyInto(r);
     return r;
 }

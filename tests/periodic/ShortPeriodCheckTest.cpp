@@ -103,6 +103,48 @@ TEST(ShortPeriodCheck, FundDeductionCapOfTheDay) {
     EXPECT_DOUBLE_EQ(r.skillsLevy, (20000 - 350000.0 / 260) / 100);
 }
 
+struct CreditCase {
+    const char* name;
+    PayPeriod period;
+    short age;
+    double salary;
+    double employerMedical;
+    double employeeMedical;
+    short beneficiaries;
+    double feesTaxCredit;
+    double additionalCredit;
+    double taxLiability;
+    double totalTaxDeduction;
+};
+
+class MedicalCredits : public ::testing::TestWithParam<CreditCase> {};
+
+TEST_P(MedicalCredits, ComeOffTheTaxOfThePeriod) {
+    const CreditCase& c = GetParam();
+    ShortPeriodCheckInput input = salaryOf(c.period, c.salary, c.age);
+    input.pay.employerMedical = c.employerMedical;
+    input.pay.employeeMedical = c.employeeMedical;
+    input.beneficiaries = c.beneficiaries;
+    const ShortPeriodCheckResult r = calculate(c.period, input);
+    EXPECT_NEAR(r.feesTaxCredit, c.feesTaxCredit, 1e-9);
+    EXPECT_NEAR(r.additionalCredit, c.additionalCredit, 1e-9);
+    EXPECT_NEAR(r.taxLiability, c.taxLiability, 1e-9);
+    EXPECT_NEAR(r.totalTaxDeduction, c.totalTaxDeduction, 1e-9);
+}
+
+// From 65 the rebate is 16 425 + 9 000 and the additional credit is (contributions - 3 x the
+// period's fees credit) x 0.333; the employer's contribution is also income.
+INSTANTIATE_TEST_SUITE_P(
+    PayPeriods, MedicalCredits,
+    ::testing::Values(
+        CreditCase{"week_employee_contribution", PayPeriod::Week, 66, 10000, 0, 1000, 3, 232,
+                   304 * 0.333, 101605.0 / 52, 101605.0 / 52 - 232 - 304 * 0.333},
+        CreditCase{"fortnight_employer_contribution", PayPeriod::Fortnight, 65, 20000, 2000, 0, 2,
+                   347, 959 * 0.333, 120325.0 / 26, 120325.0 / 26 - 347 - 959 * 0.333},
+        CreditCase{"day_credits_above_the_tax_leave_nothing", PayPeriod::Day, 70, 600, 0, 500, 3,
+                   928.0 * 12 / 260, (500 - 3 * 928.0 * 12 / 260) * 0.333, 2655.0 / 260, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct DayCountCase {
     const char* name;
     PayPeriod period;
