@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 /// The law's figures for the 2023 tax year (1 March 2022 to 28 February 2023), kept in one
 /// place. The engines receive this struct and only read it; no rate is written inside a formula.
@@ -68,6 +69,51 @@ struct TaxYear2023 {
     /// The year's first and last day as day serials (01/03/2022 and 28/02/2023).
     int firstDay = 44621;
     int lastDay = 44985;
+
+    /// One row of the deemed cost table of a travel allowance: applies when above < vehicle
+    /// value <= upTo. The first row also takes every value up to its upper bound; the last row
+    /// has no upper bound.
+    struct DeemedCostBracket {
+        double above;
+        double upTo;
+        double fixedCost;        ///< rand a year
+        double fuelPerKm;        ///< rand a kilometre
+        double maintenancePerKm; ///< rand a kilometre
+    };
+
+    /// The deemed cost table; the last row repeats the figures of the one before it.
+    std::array<DeemedCostBracket, 8> deemedCostTable{{
+        {0, 95000, 29836, 1.317, 0.409},
+        {95000, 190000, 52889, 1.470, 0.511},
+        {190000, 285000, 76033, 1.597, 0.563},
+        {285000, 380000, 96197, 1.718, 0.615},
+        {380000, 475000, 116438, 1.838, 0.723},
+        {475000, 570000, 137735, 2.108, 0.849},
+        {570000, 665000, 159031, 2.180, 1.055},
+        {665000, std::numeric_limits<double>::infinity(), 159031, 2.180, 1.055},
+    }};
+
+    // Travel allowance: the distances of a year that split travel into business and private.
+    double deemedPrivateKm = 18000;        ///< private kilometres deemed in a year
+    double longDistanceKm = 32000;         ///< above this a year's business distance is fixed
+    double longDistanceBusinessKm = 14000; ///< the fixed business distance of a long year
+    /// The claim's ceiling when no allowance was entered.
+    double travelClaimLimit = 9999999.97;
+    // Actual-cost method without odometer readings: the private use deemed from the vehicle
+    // value, each a fraction of the value a month, and the cents a kilometre then shown.
+    double deemedPrivateUseRate = 0.025;
+    double deemedFuelUseRate = 0.0022;
+    double deemedMaintenanceUseRate = 0.0018;
+    double deemedFuelCentsPerKm = 120;
+    double deemedMaintenanceCentsPerKm = 85;
+
+    // Company car: the monthly fringe benefit rate as a percent of the price, the days its
+    // yearly value is spread over, and the payroll's 80 % and 20 % portions.
+    double companyCarRatePercent = 3.5;
+    double companyCarRatePercentWithPlan = 3.25; ///< with a maintenance plan
+    double companyCarInclusionDays = 366;
+    double fringeBenefitPortionHigh = 0.8;
+    double fringeBenefitPortionLow = 0.2;
 
     /// The one copy every engine uses.
     static const TaxYear2023& standard();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "vehicle/TravelAllowanceRecord.h"
+
+/// What the car allowance window's Calculate leaves behind.
+struct CarAllowanceOutcome {
+    /// The record to keep in the shared state: periodDays set, and the results of the method
+    /// that ran. When the deemed method could not run, it keeps the results of the last
+    /// calculation that did.
+    TravelAllowanceRecord record;
+    /// The record as the window shows it, and so as it is printed and reported: the same as
+    /// `record`, except that the deemed results are 0 when the deemed method could not run.
+    TravelAllowanceRecord shown;
+    /// The deemed method did not run: the vehicle value, the days or the business kilometres
+    /// were 0.
+    bool deemedSkipped = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "taxcore/TaxYear2023.h"
+#include "vehicle/VehicleMessage.h"
+
+#include <optional>
+
+/// The period checks of the two vehicle windows: a start date lies from the year's first day up
+/// to the end date, an end date from the start date up to the year's last day (day serials).
+namespace VehicleDateChecks {
+
+/// The message for a start date out of its range, or none.
+std::optional<VehicleMessage> checkStartDate(int startDate, int endDate,
+                                             const TaxYear2023& year = TaxYear2023::standard());
+
+/// The message for an end date out of its range, or none; its text names the start date.
+std::optional<VehicleMessage> checkEndDate(int startDate, int endDate,
+                                           const TaxYear2023& year = TaxYear2023::standard());
+
+/// The company car window refuses to close while an end date was rejected.
+VehicleMessage closingRefused(const TaxYear2023& year = TaxYear2023::standard());
+
+} // namespace VehicleDateChecks
