@@ -1,0 +1,25 @@
+#include "finance/LoanFormulas.h"
+
+#include <cmath>
+
+namespace LoanFormulas {
+
+double monthlyRate(double rate) {
+    return rate / 12 / 100;
+}
+
+double RPAYMENT(double principal, double period, double rate) {
+    if (principal == 0 || period == 0 || rate == 0)
+        return 0;
+    const double i = monthlyRate(rate);
+    return i * principal / (1 - std::pow(1 + i, -period));
+}
+
+double PAMOUNT(double period, double rate, double repayment) {
+    if (period == 0 || rate == 0 || repayment == 0)
+        return 0;
+    const double i = monthlyRate(rate);
+    return (1 - std::pow(1 + i, -period)) * repayment / i;
+}
+
+} // namespace LoanFormulas
