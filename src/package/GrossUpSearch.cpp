@@ -14,6 +14,8 @@ constexpr double kLargestBendMargin = 16;
 /// The salary at which the slope of a working value is measured (a power of two keeps the
 /// division exact).
 constexpr double kSlopeSpan = 1048576;
+/// Salaries tried next to the line's own crossing before a bisection takes over.
+constexpr int kProbesAroundGuess = 4;
 
 /// The taxable income on which the scale gives `tax`, by the bracket it falls in; a tax below
 /// 0 is read on the first bracket.
@@ -71,13 +73,32 @@ std::optional<double> GrossUpSearch::firstOnLine(double first, double last,
                                                  double requiredNet) const {
     if (first > last)
         return std::nullopt;
-    if (exceeds(first, requiredNet))
+    const double netFirst = m_netPay.trial(first).netPay;
+    if (netFirst > requiredNet)
         return first;
-    // A line that does not start above the required net crosses it at most once, upwards.
-    if (!exceeds(last, requiredNet))
+    if (first == last)
         return std::nullopt;
+    // A line that does not start above the required net crosses it at most once, upwards.
+    const double netLast = m_netPay.trial(last).netPay;
+    if (!(netLast > requiredNet))
+        return std::nullopt;
+
+    // The net of the salaries `below` is not above the required net, that of `above` is. The
+    // line's own crossing is the first guess; the salaries around it settle the answer, and a
+    // bisection finishes whatever a few probes leave open.
     double below = first;
     double above = last;
+    const double share = (requiredNet - netFirst) / (netLast - netFirst);
+    double probe = std::clamp(first + std::ceil(share * (last - first)), first + 1, last);
+    for (int i = 0; i < kProbesAroundGuess && probe > below && probe < above; ++i) {
+        if (exceeds(probe, requiredNet)) {
+            above = probe;
+            probe -= 1;
+        } else {
+            below = probe;
+            probe += 1;
+        }
+    }
     while (above - below > 1) {
         const double middle = std::floor((below + above) / 2);
         if (exceeds(middle, requiredNet))
@@ -89,19 +110,20 @@ std::optional<double> GrossUpSearch::firstOnLine(double first, double last,
 }
 
 std::optional<double> GrossUpSearch::firstSalaryAbove(double requiredNet) const {
-    double next = 1; // the first salary not yet looked at
+    double first = 1; // the first salary not yet looked at
     for (double bend : bends()) {
         const double margin =
             std::min(kLargestBendMargin, kBendMargin + kBendRelativeMargin * std::fabs(bend));
-        const double lastBefore = std::floor(bend - margin) - 1;
-        const double lastAround = std::min(std::ceil(bend + margin), kLargestCashSalary);
-        if (auto found = firstOnLine(next, lastBefore, requiredNet))
+        // The line before the bend ends at `last`, the one after it starts at `resume`; the
+        // salaries between them (at most a few) are looked at one by one.
+        const double last = std::floor(bend - margin);
+        const double resume = std::min(std::ceil(bend + margin), kLargestCashSalary);
+        if (auto found = firstOnLine(first, last, requiredNet))
             return found;
-        // The salaries around the bend, one by one.
-        for (double salary = std::max(next, lastBefore + 1); salary <= lastAround; ++salary)
+        for (double salary = std::max(first, last + 1); salary < resume; ++salary)
             if (exceeds(salary, requiredNet))
                 return salary;
-        next = std::max(next, lastAround + 1);
+        first = std::max(first, resume);
     }
-    return firstOnLine(next, kLargestCashSalary, requiredNet);
+    return firstOnLine(first, kLargestCashSalary, requiredNet);
 }
