@@ -10,7 +10,8 @@
 
 namespace {
 
-// A 600-month loan of 1 000 000 at 11.75 %: its repayment to the cent.
+// A 600-month loan of 1 000 000 at 11.75 %: its repayment to the cent (9 820.0487 rounded up,
+// so that the period search, given it as the lowered repayment, walks all 600 months).
 constexpr double kPrincipal = 1000000;
 constexpr double kMonths = 600;
 constexpr double kRate = 11.75;
@@ -43,13 +44,13 @@ BENCHMARK(rateSearchLargeRepaymentWalked);
 
 void periodSearch(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoanSearch::PER(kPrincipal, kRate, kRepayment - 0.01));
+        benchmark::DoNotOptimize(LoanSearch::PER(kPrincipal, kRate, kRepayment));
 }
 BENCHMARK(periodSearch);
 
 void periodSearchWalked(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LiteralSearches::PER(kPrincipal, kRate, kRepayment - 0.01));
+        benchmark::DoNotOptimize(LiteralSearches::PER(kPrincipal, kRate, kRepayment));
 }
 BENCHMARK(periodSearchWalked);
 
