@@ -1,6 +1,7 @@
 #include "package/GrossUpSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -46,13 +47,14 @@ std::vector<double> GrossUpSearch::bends() const {
 
     // Taxable income where the net bends: 0, every bracket floor, where the scale tax equals
     // the rebate (tax due leaves 0) and where the tax due reaches the credits.
-    std::vector<double> taxableBends{
+    std::array<double, 3 + std::tuple_size_v<decltype(year.brackets)>> taxableBends{
         0, incomeForScaleTax(b.rebate, year),
         incomeForScaleTax(b.rebate + b.periodsPerYear * b.credits, year)};
-    for (const auto& bracket : year.brackets)
-        taxableBends.push_back(bracket.floor);
+    for (std::size_t i = 0; i < year.brackets.size(); ++i)
+        taxableBends[3 + i] = year.brackets[i].floor;
 
     std::vector<double> salaries;
+    salaries.reserve(taxableBends.size() + 1);
     auto addWhereReaches = [&](double valueAtZero, double valueAtSpan, double target) {
         const double slope = (valueAtSpan - valueAtZero) / kSlopeSpan;
         if (slope == 0 || !std::isfinite(slope))
