@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/CalculatorContext.h"
 #include "app/StartupStore.h"
 #include "app/frmDisclaimerYesNo.h"
 #include "app/frmHelpBrowser.h"
+#include "calcstate/CalculatorContext.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SharedCalcState.h"
+#include "calcstate/SharedCalcState.h"
 
 /// The shared code module: owns the one SharedCalcState of the run and its reset.
 namespace Module1 {

@@ -2,8 +2,8 @@
 #include "app/CalculatorCatalogue.h"
 #include "app/MDIForm1.h"
 #include "app/Module1.h"
+#include "controls/TrelvanApplication.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QStyleFactory>
 #include <QTimer>
@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    QApplication app(argc, argv);
+    TrelvanApplication app(argc, argv);
     QApplication::setApplicationName("Trelvan 2023");
     QApplication::setOrganizationName("Orvane Computers cc");
     QApplication::setStyle(QStyleFactory::create("Fusion"));

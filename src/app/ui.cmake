@@ -10,7 +10,7 @@ add_library(app_ui STATIC
 )
 target_link_libraries(app_ui PUBLIC app_state controls_ui report_ui
     Qt6::Widgets Qt6::PrintSupport Qt6::Pdf Qt6::PdfWidgets)
-foreach(ui_lib taxcore_ui periodic_ui)
+foreach(ui_lib taxcore_ui periodic_ui package_ui vehicle_ui finance_ui)
   if(TARGET ${ui_lib})
     target_link_libraries(app_ui PUBLIC ${ui_lib})
   endif()

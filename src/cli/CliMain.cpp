@@ -1,5 +1,6 @@
 #include "cli/CliMain.h"
 
+#include "cli/EchoText.h"
 #include "cli/PayeCommand.h"
 #include "cli/TaxCommand.h"
 #include "cli/UsageError.h"
@@ -55,12 +56,12 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
             return runTaxCommand(options, environment);
         if (command == "paye")
             return runPayeCommand(options, environment);
-        throw UsageError("unknown command '" + command + "' (tax or paye; see --help)");
-    } catch (const UsageError& error) {
-        std::fprintf(environment.err, "trelvan-calc: %s\n", error.what());
-        return 2;
+        throw UsageError("unknown command " + EchoText::quoted(command) +
+                         " (tax or paye; see --help)");
     } catch (const std::exception& error) {
-        std::fprintf(environment.err, "trelvan-calc: %s\n", error.what());
+        // A usage error, or anything else that stopped the command: one line, exit 2.
+        std::fprintf(environment.err, "trelvan-calc: %s\n",
+                     EchoText::oneLine(error.what()).c_str());
         return 2;
     }
 }

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/EchoText.h"
 #include "cli/UsageError.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments, std::string_
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.rfind("--", 0) != 0 || argument.size() == 2)
-            throw UsageError("unexpected argument '" + argument + "' (options are --name value)");
+            throw UsageError("unexpected argument " + EchoText::quoted(argument) +
+                             " (options are --name value)");
         std::string name = argument.substr(2);
         std::string value;
         const std::size_t equals = name.find('=');
@@ -18,8 +20,8 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments, std::string_
             name.resize(equals);
         }
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
-            throw UsageError("unknown option --" + name + " for '" + std::string(command) +
-                             "' (see trelvan-calc --help)");
+            throw UsageError("unknown option --" + EchoText::oneLine(name, EchoText::kLongestEcho) +
+                             " for '" + std::string(command) + "' (see trelvan-calc --help)");
         if (has(name))
             throw UsageError("--" + name + " is given twice");
         if (equals == std::string::npos) {

@@ -3,6 +3,8 @@
 #include "cli/NumberText.h"
 
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
 void JsonObject::add(std::string_view key, double value) {
     addRaw(key, NumberText::formatNumber(value));
@@ -34,6 +36,44 @@ void JsonObject::add(std::string_view key, const std::vector<bool>& values) {
         json += values[i] ? "true" : "false";
     }
     addRaw(key, json + "]");
+}
+
+void JsonObject::add(const ResultField& field) {
+    addRaw(field.key, valueOf(field));
+}
+
+void JsonObject::add(const ResultFields& fields) {
+    for (const ResultField& field : fields)
+        add(field);
+}
+
+std::string JsonObject::valueOf(const ResultField& field) {
+    return std::visit(
+        [&](const auto& value) -> std::string {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, double>) {
+                std::string json;
+                NumberText::appendResult(json, value, field.unit);
+                return json;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return value ? "true" : "false";
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return quote(value);
+            } else {
+                std::string json = "[";
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    json += i > 0 ? ", {" : "{";
+                    for (std::size_t j = 0; j < value[i].size(); ++j) {
+                        if (j > 0)
+                            json += ", ";
+                        json += quote(value[i][j].key) + ": " + valueOf(value[i][j]);
+                    }
+                    json += "}";
+                }
+                return json + "]";
+            }
+        },
+        field.value);
 }
 
 void JsonObject::addRaw(std::string_view key, const std::string& json) {

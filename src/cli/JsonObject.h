@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ResultFields.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +15,19 @@ public:
     void add(std::string_view key, const char* text) { add(key, std::string_view(text)); }
     void add(std::string_view key, const std::vector<double>& values);
     void add(std::string_view key, const std::vector<bool>& values);
+    /// A named result, written as its unit says (an amount in rand and cents).
+    void add(const ResultField& field);
+    /// Every named result of a calculation, in order.
+    void add(const ResultFields& fields);
 
     /// The object's text with a final newline.
     std::string text() const;
 
     /// A JSON string literal of a text (quotes and escapes).
     static std::string quote(std::string_view text);
+
+    /// The JSON value of a named result. Throws UsageError for a number that is not finite.
+    static std::string valueOf(const ResultField& field);
 
 private:
     void addRaw(std::string_view key, const std::string& json);

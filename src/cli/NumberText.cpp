@@ -1,7 +1,9 @@
 #include "cli/NumberText.h"
 
+#include "cli/EchoText.h"
 #include "cli/UsageError.h"
 #include "common/DaySerial.h"
+#include "common/Rounding.h"
 
 #include <cctype>
 #include <charconv>
@@ -21,7 +23,7 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return EchoText::quoted(text);
 }
 
 // A limit as a person writes it: 1000000000000, 0.5.
@@ -79,17 +81,22 @@ int parseDate(std::string_view text) {
     return *serial;
 }
 
-double toCents(double value) {
-    // The nudge keeps an amount stored just below a half cent (0.125 as 0.12499...) with the
-    // cent a display shows.
-    return std::round(value * 100.0 * (1.0 + 4e-16)) / 100.0;
+void appendAmount(std::string& out, double value) {
+    appendNumber(out, Rounding::asShown(value, 2));
 }
 
-void appendAmount(std::string& out, double value) {
-    appendNumber(out, toCents(value));
+void appendResult(std::string& out, double value, ResultUnit unit) {
+    if (unit == ResultUnit::Amount)
+        appendAmount(out, value);
+    else
+        appendNumber(out, value);
 }
 
 void appendNumber(std::string& out, double value) {
+    // JSON and CSV readers take only finite numbers; a result that is not one is refused
+    // rather than written as "inf" or "nan".
+    if (!std::isfinite(value))
+        throw UsageError("a result is not a finite number, so none is written");
     if (value == 0)
         value = 0; // no "-0"
     char text[32];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ResultFields.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,15 +24,16 @@ double parseBounded(std::string_view text, double minimum, double maximum);
 /// A day serial of "dd/mm/yyyy"; throws UsageError for anything that is not a real date.
 int parseDate(std::string_view text);
 
-/// Appends the shortest text that reads back as the same double (0 for -0).
+/// Appends the shortest text that reads back as the same double (0 for -0). Throws UsageError
+/// for a value that is not finite: no "inf" or "nan" ever leaves the program.
 void appendNumber(std::string& out, double value);
 
 /// Appends an amount in rand and cents, as a two-decimal result field shows it (half a cent
 /// rounds away from zero): 2127.019230... is written 2127.02.
 void appendAmount(std::string& out, double value);
 
-/// An amount rounded to cents as appendAmount writes it.
-double toCents(double value);
+/// Appends a named result's number as its unit says.
+void appendResult(std::string& out, double value, ResultUnit unit);
 
 /// The text of appendNumber.
 std::string formatNumber(double value);

@@ -1,12 +1,14 @@
 #include "cli/PayeCalculator.h"
 
+#include "periodic/CheckResultFields.h"
+
 PayeCalculator::PayeCalculator()
     : m_fortnight(PayPeriod::Fortnight), m_week(PayPeriod::Week), m_day(PayPeriod::Day) {}
 
 void PayeCalculator::run(const PayeCase& input, PayeOutcome& outcome) const {
     outcome.period = input.period;
     outcome.error.reset();
-    outcome.values.fill(0);
+    outcome.fields.clear();
     switch (input.period) {
     case PayPeriod::Annual:
         runAnnual(input, outcome);
@@ -41,14 +43,7 @@ void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome) cons
     const AnnualCheckResult& r = outcome.annualResult = result.result();
     // The window keeps the counts the check cleared; so does the print.
     check.beneficiariesByMonth = r.beneficiariesByMonth;
-    auto& v = outcome.values;
-    v[PayeOutcome::AllowableFundDeduction] = r.allowableFundDeduction;
-    v[PayeOutcome::AllowableFundDeductionWholeRand] = r.allowableFundDeductionWholeRand;
-    v[PayeOutcome::TaxLiability] = r.taxLiability;
-    v[PayeOutcome::FeesTaxCredit] = r.feesTaxCredit;
-    v[PayeOutcome::AdditionalCredit] = r.additionalCredit;
-    v[PayeOutcome::TotalTaxDeduction] = r.totalTaxDeduction;
-    v[PayeOutcome::Paye] = r.paye;
+    outcome.fields = CheckResultFields::of(r);
 }
 
 void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) const {
@@ -65,17 +60,7 @@ void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) con
         return;
     }
     const MonthlyCheckResult& r = outcome.monthlyResult = result.result();
-    auto& v = outcome.values;
-    v[PayeOutcome::AllowableFundDeduction] = r.allowableFundDeduction;
-    v[PayeOutcome::AllowableFundDeductionWholeRand] = r.allowableFundDeductionWholeRand;
-    v[PayeOutcome::TaxableTravelAllowance] = r.taxableTravelAllowance;
-    v[PayeOutcome::TaxLiability] = r.taxLiability;
-    v[PayeOutcome::FeesTaxCredit] = r.feesTaxCredit;
-    v[PayeOutcome::AdditionalCredit] = r.additionalCredit;
-    v[PayeOutcome::TotalTaxDeduction] = r.totalTaxDeduction;
-    v[PayeOutcome::EmployeeUif] = r.employeeUif;
-    v[PayeOutcome::EmployerUif] = r.employerUif;
-    v[PayeOutcome::SkillsLevy] = r.skillsLevy;
+    outcome.fields = CheckResultFields::of(r);
 }
 
 void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome) const {
@@ -95,14 +80,5 @@ void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome) const
         return;
     }
     const ShortPeriodCheckResult& r = outcome.shortResult = result.result();
-    auto& v = outcome.values;
-    v[PayeOutcome::AllowableFundDeduction] = r.allowableFundDeduction;
-    v[PayeOutcome::AllowableFundDeductionWholeRand] = r.allowableFundDeductionWholeRand;
-    v[PayeOutcome::TaxLiability] = r.taxLiability;
-    v[PayeOutcome::FeesTaxCredit] = r.feesTaxCredit;
-    v[PayeOutcome::AdditionalCredit] = r.additionalCredit;
-    v[PayeOutcome::TotalTaxDeduction] = r.totalTaxDeduction;
-    v[PayeOutcome::EmployeeUif] = r.employeeUif;
-    v[PayeOutcome::EmployerUif] = r.employerUif;
-    v[PayeOutcome::SkillsLevy] = r.skillsLevy;
+    outcome.fields = CheckResultFields::of(r);
 }

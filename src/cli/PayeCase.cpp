@@ -1,7 +1,9 @@
 #include "cli/PayeCase.h"
 
+#include "cli/EchoText.h"
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
+#include "common/FieldLimits.h"
 #include "periodic/AnnualCheckInput.h"
 #include "periodic/PeriodicMessages.h"
 
@@ -35,9 +37,9 @@ constexpr std::array<std::string_view, PayeCase::kFieldCount> kNames{"period",
 
 constexpr long kShortMax = std::numeric_limits<short>::max();
 constexpr long kDayCountLimit = 100000;
-constexpr double kAmountLimit = 1e12;       // rand: far beyond any pay, well inside a double
-constexpr double kPercentLimit = 100;       // the setup panels' percentage fields
-constexpr double kUifLimitMaximum = 999999; // the setup panels' UIF limit field
+constexpr double kAmountLimit = FieldLimits::kLargestAmount; // as the windows' amount fields
+constexpr double kPercentLimit = 100;                        // the setup panels' percentage fields
+constexpr double kUifLimitMaximum = 999999;                  // the setup panels' UIF limit field
 
 double amount(std::string_view text) {
     return NumberText::parseBounded(text, 0, kAmountLimit);
@@ -52,11 +54,11 @@ PayrollRules::MonthCounts monthCounts(std::string_view text) {
         const std::string_view part = text.substr(
             begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
         if (count >= counts.size())
-            throw UsageError("'" + std::string(text) + "' has more than 12 month counts");
+            throw UsageError(EchoText::quoted(text) + " has more than 12 month counts");
         const long value = NumberText::parseWhole(part, 0, kShortMax);
         if (value > AnnualCheckInput::kMaxBeneficiariesPerMonth)
-            throw UsageError("'" + std::string(part) +
-                             "': " + PeriodicMessages::kTooManyBeneficiaries);
+            throw UsageError(EchoText::quoted(part) + ": " +
+                             PeriodicMessages::kTooManyBeneficiaries);
         counts[count++] = static_cast<short>(value);
         if (comma == std::string_view::npos)
             break;
@@ -65,8 +67,8 @@ PayrollRules::MonthCounts monthCounts(std::string_view text) {
     if (count == 1)
         counts.fill(counts[0]);
     else if (count != counts.size())
-        throw UsageError("'" + std::string(text) +
-                         "' needs 12 month counts, March first (or one count for every month)");
+        throw UsageError(EchoText::quoted(text) +
+                         " needs 12 month counts, March first (or one count for every month)");
     return counts;
 }
 
@@ -118,8 +120,8 @@ void PayeCase::set(Field field, std::string_view text) {
     case Period: {
         const auto value = PayeFields::periodFromName(text);
         if (!value)
-            throw UsageError("'" + std::string(text) +
-                             "' is not a period (annual, monthly, fortnightly, weekly, daily)");
+            throw UsageError(EchoText::quoted(text) +
+                             " is not a period (annual, monthly, fortnightly, weekly, daily)");
         period = *value;
         break;
     }

@@ -1,5 +1,6 @@
 #include "cli/PayeCommand.h"
 
+#include "cli/CliOutput.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
 #include "cli/PayeCalculator.h"
@@ -70,13 +71,15 @@ void addResults(JsonObject& json, const PayeOutcome& o) {
         json.add("normalDays", o.monthlyResult.normalDays);
         json.add("daysWorked", o.monthlyResult.daysWorked);
     }
-    for (const PayeOutcome::Column column : PayeOutcome::columnsOf(o.period))
-        json.add(PayeOutcome::columnName(column), NumberText::toCents(o.values[column]));
+    json.add(o.fields);
 }
 
 PrintJob printJobOf(const PayeOutcome& o, const PdfRequest& request) {
     const PeriodicPrintTarget& target = PeriodicPrint::target(o.period);
-    PrintJob job{target.table, target.reportFile, target.previewTitle, {}};
+    PrintJob job;
+    job.reportFile = target.reportFile;
+    job.title = target.previewTitle;
+    job.table = target.table;
     switch (o.period) {
     case PayPeriod::Annual:
         job.record = PeriodicPrint::annualRecord(o.annualInput, o.annualResult, request.name,
@@ -111,7 +114,7 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
         throw UsageError("--out goes with --csv");
     if (!options.has("period"))
         throw UsageError("paye needs --period (annual, monthly, fortnightly, weekly or daily)");
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, true);
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
     const PayeCase input = PayeOptions::baseCase(options, environment);
     input.checkForPeriod();
 
@@ -125,7 +128,8 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
     JsonObject json;
     addInputs(json, input, outcome);
     addResults(json, outcome);
-    std::fputs(json.text().c_str(), environment.out);
+    if (!CliOutput::write(environment, json.text()))
+        return 1;
 
     if (pdf) {
         const std::string error =

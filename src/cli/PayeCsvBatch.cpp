@@ -1,15 +1,20 @@
 #include "cli/PayeCsvBatch.h"
 
+#include "cli/AtomicOutputFile.h"
 #include "cli/CsvReader.h"
+#include "cli/EchoText.h"
 #include "cli/NumberText.h"
 #include "cli/OutputBuffer.h"
+#include "cli/OutputTarget.h"
 #include "cli/PayeCalculator.h"
 #include "cli/PayeOptions.h"
 #include "cli/UsageError.h"
+#include "periodic/CheckResultFields.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +76,7 @@ private:
     bool m_hasPeriodOption;
     std::vector<PayeCase::Field> m_columns;
     std::size_t m_periodColumn = std::string_view::npos;
-    std::vector<PayeOutcome::Column> m_results;
+    std::vector<std::string_view> m_results; ///< the result columns, by name
     PayeCalculator m_calculator;
     PayeOutcome m_outcome;
     std::size_t m_failed = 0;
@@ -91,11 +96,11 @@ void Batch::readHeader(std::string_view raw, const std::vector<std::string_view>
             name.remove_suffix(1);
         const auto field = PayeFields::fromName(name);
         if (!field)
-            fail("unknown column '" + std::string(name) +
-                 "' (columns are the paye option names without dashes)");
+            fail("unknown column " + EchoText::quoted(name) +
+                 " (columns are the paye option names without dashes)");
         for (const PayeCase::Field seen : m_columns) {
             if (seen == *field)
-                fail("column '" + std::string(name) + "' is given twice");
+                fail("column " + EchoText::quoted(name) + " is given twice");
         }
         if (*field == PayeCase::Period) {
             hasPeriodColumn = true;
@@ -107,17 +112,13 @@ void Batch::readHeader(std::string_view raw, const std::vector<std::string_view>
         throw UsageError("give --period or a 'period' column in " + m_inputName);
     // Rows of one period give that period's results; rows that name their own periods give
     // every result column, empty where a row's check has none.
-    if (hasPeriodColumn) {
-        for (int column = 0; column < PayeOutcome::kColumnCount; ++column)
-            m_results.push_back(static_cast<PayeOutcome::Column>(column));
-    } else {
-        m_results = PayeOutcome::columnsOf(m_base.period);
-    }
+    m_results =
+        hasPeriodColumn ? CheckResultFields::allKeys() : CheckResultFields::keysOf(m_base.period);
     std::string& out = m_out.text();
     out.append(raw);
-    for (const PayeOutcome::Column column : m_results) {
+    for (const std::string_view column : m_results) {
         out += ',';
-        out.append(PayeOutcome::columnName(column));
+        out.append(column);
     }
     out.append(",error\n");
 }
@@ -157,12 +158,15 @@ void Batch::runRow(std::string_view raw, const std::vector<std::string_view>& ce
         out += ',';
         appendCsvText(out, m_outcome.error->title + ": " + m_outcome.error->text);
     } else {
-        const auto& own = PayeOutcome::columnsOf(m_outcome.period);
-        for (const PayeOutcome::Column column : m_results) {
+        // A row's own results fill their columns; a column its period lacks stays empty.
+        const ResultFields& own = m_outcome.fields;
+        std::size_t next = 0;
+        for (const std::string_view column : m_results) {
             out += ',';
-            if (own.size() == m_results.size() ||
-                std::find(own.begin(), own.end(), column) != own.end())
-                NumberText::appendAmount(out, m_outcome.values[column]);
+            if (next < own.size() && own[next].key == column) {
+                NumberText::appendResult(out, std::get<double>(own[next].value), own[next].unit);
+                ++next;
+            }
         }
         out += ',';
     }
@@ -198,39 +202,28 @@ int runPayeCsvBatch(const CommandLine& options, const CliEnvironment& environmen
     const bool fromStdin = inputName == "-";
     Stream input(fromStdin ? stdin : std::fopen(inputName.c_str(), "rb"), !fromStdin);
     if (!input.get())
-        throw UsageError("--csv: '" + inputName + "' cannot be opened");
+        throw UsageError("--csv: " + EchoText::quoted(inputName) + " cannot be opened");
 
-    // An --out file is written beside its place and renamed when complete, so that a failed
-    // run leaves an existing file as it was.
+    // An --out file is written whole or not at all: a failed run leaves an existing file as it
+    // was, and two runs to the same file never mix their rows.
     const auto outName = options.value("out");
-    const std::string partName = outName ? *outName + ".part" : std::string();
-    Stream output(outName ? std::fopen(partName.c_str(), "wb") : environment.out,
-                  outName.has_value());
-    if (!output.get())
-        throw UsageError("--out: '" + *outName + "' cannot be written");
+    std::optional<AtomicOutputFile> outFile;
+    if (outName) {
+        std::vector<std::filesystem::path> readFiles;
+        if (!fromStdin)
+            readFiles.emplace_back(inputName);
+        if (const auto settings = options.value("settings"))
+            readFiles.emplace_back(*settings);
+        OutputTarget::refuseOwnFiles("--out", *outName, environment, readFiles);
+        outFile.emplace(*outName, "--out");
+    }
 
     std::size_t rows = 0;
-    std::size_t failed = 0;
-    try {
-        Batch batch(std::move(base), options.has("period"), inputName, input.get(), output.get());
-        failed = batch.run(rows);
-    } catch (const UsageError&) {
-        if (outName) {
-            output.close();
-            std::remove(partName.c_str());
-        }
-        throw;
-    }
-    if (outName) {
-        output.close();
-        std::error_code error;
-        std::filesystem::rename(partName, *outName, error);
-        if (error) {
-            std::remove(partName.c_str());
-            throw UsageError("--out: '" + *outName + "' cannot be written (" + error.message() +
-                             ")");
-        }
-    }
+    Batch batch(std::move(base), options.has("period"), inputName, input.get(),
+                outFile ? outFile->stream() : environment.out);
+    const std::size_t failed = batch.run(rows);
+    if (outFile)
+        outFile->commit();
     if (failed > 0) {
         std::fprintf(environment.err,
                      "trelvan-calc: %zu of %zu rows failed their check (see the error column)\n",

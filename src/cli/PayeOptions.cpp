@@ -1,6 +1,7 @@
 #include "cli/PayeOptions.h"
 
-#include "cli/SettingsReader.h"
+#include "cli/EchoText.h"
+#include "cli/StandingChoicesFile.h"
 #include "cli/UsageError.h"
 
 #include <string>
@@ -27,12 +28,9 @@ PayeCase baseCase(const CommandLine& options, const CliEnvironment& environment)
         settings = *path;
         std::error_code ignored;
         if (!std::filesystem::exists(settings, ignored))
-            throw UsageError("--settings: '" + *path + "' does not exist");
+            throw UsageError("--settings: " + EchoText::quoted(*path) + " does not exist");
     }
-    const SettingsReader::Outcome stored = SettingsReader::read(settings);
-    for (const std::string& warning : stored.warnings)
-        std::fprintf(environment.err, "trelvan-calc: %s\n", warning.c_str());
-    base.setup = stored.setup;
+    base.setup = StandingChoicesFile::periodicSetup(settings, environment);
 
     for (const auto& [name, value] : options.options()) {
         const auto field = PayeFields::fromName(name);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/PdfRequest.h"
-#include "cli/PrintJob.h"
+#include "common/PrintJob.h"
 
 #include <filesystem>
 #include <string>

@@ -1,23 +1,18 @@
 #include "cli/PdfRequest.h"
 
+#include "cli/EchoText.h"
+#include "cli/OutputTarget.h"
 #include "cli/UsageError.h"
+#include "cli/Utf8Text.h"
 
 namespace {
 
 constexpr std::size_t kMaxNameCharacters = 50;
 
-std::size_t utf8Characters(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
-std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool withLanguageAndName) {
+std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool withLanguageAndName,
+                                           const CliEnvironment& environment) {
     const auto file = options.value("pdf");
     if (!withLanguageAndName) {
         for (const char* name : {"language", "name"}) {
@@ -42,7 +37,7 @@ std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool with
         else if (*language == "af")
             request.language = PrintLanguage::Afrikaans;
         else
-            throw UsageError("--language: '" + *language + "' is not en or af");
+            throw UsageError("--language: " + EchoText::quoted(*language) + " is not en or af");
     }
     request.name = options.value("name").value_or("");
     if (const auto database = options.value("report-db")) {
@@ -50,7 +45,14 @@ std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool with
             throw UsageError("--report-db needs a file name");
         request.reportDatabase = *database;
     }
-    if (utf8Characters(request.name) > kMaxNameCharacters)
+    const std::optional<std::size_t> nameLength = Utf8Text::characters(request.name);
+    if (!nameLength)
+        throw UsageError("--name: the name is not UTF-8 text");
+    if (*nameLength > kMaxNameCharacters)
         throw UsageError("--name: at most 50 characters");
+    std::vector<std::filesystem::path> readFiles{request.reportDatabase};
+    if (const auto settings = options.value("settings"))
+        readFiles.emplace_back(*settings);
+    OutputTarget::refuseOwnFiles("--pdf", request.file, environment, readFiles);
     return request;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliEnvironment.h"
 #include "cli/CommandLine.h"
 #include "common/PrintLanguage.h"
 
@@ -16,6 +17,9 @@ struct PdfRequest {
     std::filesystem::path reportDatabase;
 
     /// The request, when --pdf is given. `withLanguageAndName` is false for prints that have
-    /// neither (ZovorAzi); then --language and --name are refused. Throws UsageError.
-    static std::optional<PdfRequest> from(const CommandLine& options, bool withLanguageAndName);
+    /// neither (ZovorAzi); then --language and --name are refused. A name that is not UTF-8 or
+    /// longer than 50 characters, and a PDF file that is one of the program's databases or the
+    /// --report-db or --settings file, are refused. Throws UsageError.
+    static std::optional<PdfRequest> from(const CommandLine& options, bool withLanguageAndName,
+                                          const CliEnvironment& environment);
 };

@@ -1,18 +1,21 @@
 #include "common/DisplayMask.h"
 
+#include "common/Rounding.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace DisplayFormat {
 namespace {
 
-// Digits of |value| rounded to `decimals`, halves away from zero, as "1234.50".
+// Digits of |value| as shown to `decimals` places, as "1234.50"; every digit of a huge value.
 std::string plainDigits(double magnitude, int decimals) {
-    char text[64];
-    const double scale = std::pow(10.0, decimals);
-    // Nudge by a relative epsilon so that 0.125 stored as 0.12499999... still shows 0.13.
-    const double scaled = std::round(magnitude * scale * (1.0 + 4e-16));
-    std::snprintf(text, sizeof text, "%.*f", decimals, scaled / scale);
+    const double shown = Rounding::asShown(magnitude, decimals);
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, shown);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, shown);
+    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
@@ -46,8 +49,9 @@ int decimalsOf(DisplayMask mask) {
 }
 
 std::string format(double value, DisplayMask mask) {
-    if (std::isnan(value) || std::isinf(value))
-        value = 0.0;
+    // A value that is not a number (an overflow) is never shown as a figure.
+    if (!std::isfinite(value))
+        return std::string(kNotAFigure);
     const int decimals = decimalsOf(mask);
     std::string digits = plainDigits(std::fabs(value), decimals);
     const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
@@ -61,7 +65,7 @@ std::string format(double value, DisplayMask mask) {
         return " " + sign + digits;
     case DisplayMask::Grid:
     case DisplayMask::GridWithZero: {
-        const std::size_t point = digits.find('.');
+        const std::size_t point = std::min(digits.find('.'), digits.size());
         std::string whole = digits.substr(0, point);
         const std::string fraction = digits.substr(point);
         if (whole == "0" && mask == DisplayMask::Grid)

@@ -17,8 +17,12 @@ enum class DisplayMask {
 
 namespace DisplayFormat {
 
+/// What a field shows for a value that is not a finite number (an overflow).
+inline constexpr std::string_view kNotAFigure = "######";
+
 /// The value as the mask shows it. Halves are shown rounded away from zero, as a display does;
-/// the value itself is not changed.
+/// the value itself is not changed. Every finite value gets all its digits, however large;
+/// a value that is not finite shows kNotAFigure.
 std::string format(double value, DisplayMask mask);
 
 /// The mask of its pattern text (" 0.00" -> TwoDecimals); no value for an unknown pattern.

@@ -27,4 +27,15 @@ double floorRand(double value) {
     return std::floor(value);
 }
 
+double asShown(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    // From 2^52 on a double holds no fraction, so there is nothing to round (and scaling a
+    // value near the largest double would overflow).
+    constexpr double kNoFraction = 4503599627370496.0;
+    if (!std::isfinite(value) || std::fabs(value) * scale >= kNoFraction)
+        return value;
+    // The relative nudge keeps 0.125 stored as 0.12499999... showing 0.13.
+    return std::round(value * scale * (1.0 + 4e-16)) / scale;
+}
+
 } // namespace Rounding

@@ -1,7 +1,8 @@
 #pragma once
 
-/// The three roundings the tax rules name. Nothing else in the program rounds an amount;
-/// every other figure keeps its full precision until a display mask shows it.
+/// The roundings the tax rules name, and the one rounding of a figure as it is shown. Nothing
+/// else in the program rounds an amount; every other figure keeps its full precision until a
+/// display mask (or a result written by trelvan-calc) shows it.
 namespace Rounding {
 
 /// Rounds to `decimals` places with halves going to the even digit (2.5 -> 2, 3.5 -> 4).
@@ -15,5 +16,10 @@ double nearestRand(double value);
 
 /// Whole rand, rounded down (towards minus infinity).
 double floorRand(double value);
+
+/// The value as a display with `decimals` places shows it: halves away from zero, and an
+/// amount stored just below a half (0.125 as 0.12499...) goes with the half it stands for.
+/// Values too large to have such places, and values that are not finite, come back unchanged.
+double asShown(double value, int decimals);
 
 } // namespace Rounding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DisplayMask.h"
+#include "common/FieldLimits.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ public:
         Long,   ///< a whole number: what the text reads as is rounded half to even
     };
 
-    static constexpr double kDefaultLimit = 1e15;
+    static constexpr double kDefaultLimit = FieldLimits::kLargestAmount;
 
     explicit NumericEntry(QWidget* parent = nullptr);
     explicit NumericEntry(Kind kind, QWidget* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "report/ReportDataReader.h"
 
-#include "report/SqliteConnection.h"
+#include "storage/SqliteConnection.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,16 +11,16 @@ const QStringList& ReportDataReader::rowTables() {
     return kRowTables;
 }
 
-std::optional<QList<ReportTable>> ReportDataReader::read(const QString& databasePath,
+std::optional<QList<ReportTable>> ReportDataReader::read(const QSqlDatabase& db,
+                                                         const QString& databasePath,
+                                                         const QStringList& tableNames,
                                                          QString& error) {
-    const SqliteConnection connection(databasePath, SqliteConnection::Mode::ReadOnly);
-    if (!connection.isOpen()) {
-        error = connection.error();
+    if (TableSchema::tableNames(db).isEmpty()) {
+        error = QStringLiteral("The report data database %1 holds no tables.").arg(databasePath);
         return std::nullopt;
     }
-    const QSqlDatabase db = connection.database();
     QList<ReportTable> tables;
-    for (const QString& name : TableSchema::tableNames(db)) {
+    for (const QString& name : tableNames) {
         std::optional<TableSchema> schema = TableSchema::read(db, name);
         if (!schema)
             continue;
@@ -29,8 +29,9 @@ std::optional<QList<ReportTable>> ReportDataReader::read(const QString& database
         table.isRowTable = rowTables().contains(name, Qt::CaseInsensitive);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid")
-                            .arg(SqliteConnection::quoted(schema->name)))) {
+        const QString limit = table.isRowTable ? QString() : QStringLiteral(" LIMIT 1");
+        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid%2")
+                            .arg(SqliteConnection::quoted(schema->name), limit))) {
             error = QStringLiteral("The table %1 of the report data database %2 cannot be read: %3")
                         .arg(name, databasePath, query.lastError().text());
             return std::nullopt;
@@ -40,14 +41,8 @@ std::optional<QList<ReportTable>> ReportDataReader::read(const QString& database
             for (int i = 0; i < query.record().count(); ++i)
                 values.append(query.value(i));
             table.records.append(values);
-            if (!table.isRowTable)
-                break;
         }
         tables.append(table);
-    }
-    if (tables.isEmpty()) {
-        error = QStringLiteral("The report data database %1 holds no tables.").arg(databasePath);
-        return std::nullopt;
     }
     return tables;
 }

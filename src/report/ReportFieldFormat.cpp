@@ -21,16 +21,26 @@ constexpr NumberVariant kMaskVariants[] = {
 constexpr const char* kRaw = "_raw";
 constexpr const char* kDate = "_date";
 constexpr const char* kHas = "_has";
+using DisplayFormat::kNotAFigure;
+
+/// Whole numbers beyond this are written as stored: they do not fit a 64-bit integer.
+constexpr double kLargestWhole = 9.0e18;
+/// Day numbers beyond this are no dates of this program.
+constexpr double kLargestDay = 3.0e6;
 
 std::string rawNumber(double value, ColumnKind kind) {
-    if (kind == ColumnKind::Integer)
+    if (!std::isfinite(value))
+        return std::string(kNotAFigure);
+    if (kind == ColumnKind::Integer && std::fabs(value) < kLargestWhole)
         return QString::number(std::llround(value)).toStdString();
     return QString::number(value, 'g', 15).toStdString();
 }
 
 std::string dateOf(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > kLargestDay)
+        return {};
     const long long serial = std::llround(value);
-    if (serial == DaySerial::kDateNotSet || std::fabs(value) > 3.0e6)
+    if (serial == DaySerial::kDateNotSet)
         return {};
     return DaySerial::format(int(serial));
 }

@@ -1,11 +1,13 @@
 #include "report/ReportRenderer.h"
 
-#include "report/ReportDataReader.h"
 #include "report/ReportFieldFormat.h"
+#include "report/ReportStore.h"
 #include "report/ReportTagCheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include <kainjow/mustache.hpp>
 
@@ -41,24 +43,40 @@ mustache::data contextOf(const QList<ReportTable>& tables) {
 
 } // namespace
 
-QString ReportRenderer::fillIn(const QString& reportFile, const QString& databasePath,
-                               QString& error) {
+namespace {
+
+std::optional<std::string> readLayout(const QString& reportFile, QString& error) {
     QFile file(reportFile);
     if (!QFileInfo(reportFile).isFile() || !file.open(QIODevice::ReadOnly)) {
         error =
             QStringLiteral("The report file %1 does not exist or cannot be read.").arg(reportFile);
-        return {};
+        return std::nullopt;
     }
-    const std::string layout = file.readAll().toStdString();
+    return file.readAll().toStdString();
+}
 
-    const std::optional<QList<ReportTable>> tables = ReportDataReader::read(databasePath, error);
+/// The layout filled in from the tables it names, which a print writes first (when `job` is
+/// given) and reads back in the same transaction.
+QString fillInLayout(const QString& reportFile, const QString& databasePath, const PrintJob* job,
+                     QString& error) {
+    const std::optional<std::string> layout = readLayout(reportFile, error);
+    if (!layout)
+        return {};
+    const std::optional<QList<ReportTable>> tables =
+        ReportStore(databasePath)
+            .writeAndRead(
+                job,
+                [&](const QStringList& tableNames) {
+                    return ReportTagCheck::tablesNamed(*layout, tableNames);
+                },
+                error);
     if (!tables)
         return {};
-    error = ReportTagCheck::check(layout, *tables, reportFile, databasePath);
+    error = ReportTagCheck::check(*layout, *tables, reportFile, databasePath);
     if (!error.isEmpty())
         return {};
 
-    mustache::mustache tmpl(layout);
+    mustache::mustache tmpl(*layout);
     if (!tmpl.is_valid()) {
         error = QStringLiteral("The report file %1 is not a valid layout: %2")
                     .arg(reportFile, QString::fromStdString(tmpl.error_message()));
@@ -73,21 +91,71 @@ QString ReportRenderer::fillIn(const QString& reportFile, const QString& databas
     return QString::fromStdString(html);
 }
 
+std::unique_ptr<ReportDocument> buildDocument(const QString& reportFile,
+                                              const QString& databasePath, const PrintJob* job,
+                                              const QString& title, QString& error,
+                                              const QDate& printDate) {
+    error.clear();
+    const QString html = fillInLayout(reportFile, databasePath, job, error);
+    if (!error.isEmpty())
+        return nullptr;
+    return std::make_unique<ReportDocument>(html, title, printDate);
+}
+
+} // namespace
+
+QString ReportRenderer::reportPath(const QString& programFolder, const QString& fileName) {
+    QString name = fileName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = QFileInfo(name).fileName();
+    return name.isEmpty() ? QString() : QDir(programFolder).filePath(name);
+}
+
+QString ReportRenderer::titleOf(const PrintJob& job) {
+    if (!job.title.empty())
+        return QString::fromStdString(job.title);
+    return QFileInfo(QString::fromStdString(job.reportFile)).completeBaseName();
+}
+
+QString ReportRenderer::fillIn(const QString& reportFile, const QString& databasePath,
+                               QString& error) {
+    error.clear();
+    return fillInLayout(reportFile, databasePath, nullptr, error);
+}
+
 std::unique_ptr<ReportDocument> ReportRenderer::build(const QString& reportFile,
                                                       const QString& databasePath,
                                                       const QString& title, QString& error,
                                                       const QDate& printDate) {
-    error.clear();
-    const QString html = fillIn(reportFile, databasePath, error);
-    if (!error.isEmpty())
+    return buildDocument(reportFile, databasePath, nullptr, title, error, printDate);
+}
+
+std::unique_ptr<ReportDocument> ReportRenderer::buildPrint(const PrintJob& job,
+                                                           const QString& programFolder,
+                                                           const QString& databasePath,
+                                                           QString& error, const QDate& printDate) {
+    const QString reportFile = reportPath(programFolder, QString::fromStdString(job.reportFile));
+    if (reportFile.isEmpty()) {
+        error = QStringLiteral("No report file was named, so no report was run.");
         return nullptr;
-    return std::make_unique<ReportDocument>(html, title, printDate);
+    }
+    return buildDocument(reportFile, databasePath, &job, titleOf(job), error, printDate);
 }
 
 QString ReportRenderer::renderPdf(const QString& reportFile, const QString& databasePath,
                                   const QString& pdfFile, const QString& title) {
     QString error;
     const std::unique_ptr<ReportDocument> document = build(reportFile, databasePath, title, error);
+    if (!document)
+        return error;
+    return document->writePdf(pdfFile);
+}
+
+QString ReportRenderer::renderPrintPdf(const PrintJob& job, const QString& programFolder,
+                                       const QString& databasePath, const QString& pdfFile) {
+    QString error;
+    const std::unique_ptr<ReportDocument> document =
+        buildPrint(job, programFolder, databasePath, error);
     if (!document)
         return error;
     return document->writePdf(pdfFile);

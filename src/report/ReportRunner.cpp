@@ -19,10 +19,7 @@ ReportRunner::ReportRunner(QString programFolder, QWidget* windowParent, QObject
 ReportRunner::~ReportRunner() = default;
 
 void ReportRunner::setReportFile(const QString& fileName) {
-    QString name = fileName;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = QFileInfo(name).fileName();
-    m_reportFile = name.isEmpty() ? QString() : QDir(m_programFolder).filePath(name);
+    m_reportFile = ReportRenderer::reportPath(m_programFolder, fileName);
 }
 
 void ReportRunner::setWindowTitle(const QString& title) {
@@ -36,6 +33,16 @@ QString ReportRunner::titleToShow() const {
 }
 
 bool ReportRunner::run() {
+    return runReport(nullptr);
+}
+
+bool ReportRunner::print(const PrintJob& job) {
+    setReportFile(QString::fromStdString(job.reportFile));
+    m_windowTitle = ReportRenderer::titleOf(job);
+    return runReport(&job);
+}
+
+bool ReportRunner::runReport(const PrintJob* job) {
     if (m_destination != short(PrintDestination::Preview) &&
         m_destination != short(PrintDestination::Printer))
         return false;
@@ -50,7 +57,9 @@ bool ReportRunner::run() {
     std::unique_ptr<ReportDocument> document;
     {
         const WaitCursor wait;
-        document = ReportRenderer::build(m_reportFile, m_reportDatabase, titleToShow(), error);
+        document =
+            job ? ReportRenderer::buildPrint(*job, m_programFolder, m_reportDatabase, error)
+                : ReportRenderer::build(m_reportFile, m_reportDatabase, titleToShow(), error);
     }
     if (!document) {
         Messages::show(parent, MessageIcon::Error, tr("Report"), error);

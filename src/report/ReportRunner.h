@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PrintJob.h"
 #include "report/PrintDestination.h"
 
 #include <QObject>
@@ -47,6 +48,12 @@ public:
     /// Runs the report to the destination. True when it was shown or printed.
     bool run();
 
+    /// A calculator's print: writes the job's record and rows and runs its report, with its
+    /// title, to the destination; the report shows exactly what this job wrote (the write and
+    /// the read are one transaction). True when it was shown or printed; on a fault the user is
+    /// told and nothing is written.
+    bool print(const PrintJob& job);
+
     /// The preview window the last run opened, while it is open (null otherwise). The preview
     /// is not modal: the run returns as soon as it shows.
     ReportPreviewWindow* lastPreviewWindow() const;
@@ -56,6 +63,7 @@ signals:
     void previewOpened(ReportPreviewWindow* window);
 
 private:
+    bool runReport(const PrintJob* job);
     bool openPreview(std::unique_ptr<class ReportDocument> document);
     QString titleToShow() const;
 

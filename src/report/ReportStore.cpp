@@ -1,7 +1,8 @@
 #include "report/ReportStore.h"
 
-#include "report/SqliteConnection.h"
+#include "report/ReportDataReader.h"
 #include "report/TableSchema.h"
+#include "storage/SqliteConnection.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,9 +124,36 @@ QString ReportStore::writeRecordAndRows(const QString& recordTable, const PrintR
 }
 
 QString ReportStore::apply(const RecordStep* recordStep, const RowsStep* rowsStep) const {
-    const SqliteConnection connection(m_databasePath, SqliteConnection::Mode::ReadWrite);
-    if (!connection.isOpen())
-        return connection.error();
+    QString error;
+    transact(recordStep, rowsStep, nullptr, nullptr, error);
+    return error;
+}
+
+std::optional<QList<ReportTable>>
+ReportStore::writeAndRead(const PrintJob* job, const TableChoice& choose, QString& error) const {
+    error.clear();
+    const QString table = job ? QString::fromStdString(job->table) : QString();
+    const QString rowTable = job ? QString::fromStdString(job->rowTable) : QString();
+    const RecordStep recordStep{&table, job ? &job->record : nullptr};
+    const RowsStep rowsStep{&rowTable, job ? &job->rows : nullptr};
+    QList<ReportTable> tables;
+    transact(table.isEmpty() ? nullptr : &recordStep, rowTable.isEmpty() ? nullptr : &rowsStep,
+             &choose, &tables, error);
+    if (!error.isEmpty())
+        return std::nullopt;
+    return tables;
+}
+
+void ReportStore::transact(const RecordStep* recordStep, const RowsStep* rowsStep,
+                           const TableChoice* choose, QList<ReportTable>* tables,
+                           QString& error) const {
+    const bool writes = recordStep || rowsStep;
+    const SqliteConnection connection(m_databasePath, writes ? SqliteConnection::Mode::ReadWrite
+                                                             : SqliteConnection::Mode::ReadOnly);
+    if (!connection.isOpen()) {
+        error = connection.error();
+        return;
+    }
     QSqlDatabase db = connection.database();
 
     const auto schemaOf = [&](const QString& name, std::optional<TableSchema>& schema) {
@@ -139,47 +167,65 @@ QString ReportStore::apply(const RecordStep* recordStep, const RowsStep* rowsSte
     std::optional<TableSchema> recordSchema;
     ResolvedRecord record;
     if (recordStep) {
-        if (QString error = schemaOf(*recordStep->table, recordSchema); !error.isEmpty())
-            return error;
-        if (QString error = resolve(*recordSchema, *recordStep->record, m_databasePath, record);
+        if (error = schemaOf(*recordStep->table, recordSchema); !error.isEmpty())
+            return;
+        if (error = resolve(*recordSchema, *recordStep->record, m_databasePath, record);
             !error.isEmpty())
-            return error;
+            return;
     }
     std::optional<TableSchema> rowSchema;
     std::vector<ResolvedRecord> rows;
     if (rowsStep) {
-        if (QString error = schemaOf(*rowsStep->table, rowSchema); !error.isEmpty())
-            return error;
+        if (error = schemaOf(*rowsStep->table, rowSchema); !error.isEmpty())
+            return;
         rows.resize(rowsStep->rows->size());
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (QString error = resolve(*rowSchema, (*rowsStep->rows)[i], m_databasePath, rows[i]);
+            if (error = resolve(*rowSchema, (*rowsStep->rows)[i], m_databasePath, rows[i]);
                 !error.isEmpty())
-                return error;
+                return;
     }
 
-    if (!db.transaction())
-        return QStringLiteral("The report data database %1 cannot be written: %2")
-            .arg(m_databasePath, db.lastError().text());
-
-    const auto fail = [&](const QString& table, const QString& reason) {
-        db.rollback();
+    // A writing transaction takes the write lock at once (IMMEDIATE): another print waits
+    // for this one to end, so nothing can come between its writes and its reads.
+    QSqlQuery control(db);
+    if (!control.exec(writes ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
+        error =
+            QStringLiteral("The report data database %1 cannot be %2: %3")
+                .arg(m_databasePath, writes ? QStringLiteral("written") : QStringLiteral("read"),
+                     control.lastError().text());
+        return;
+    }
+    const auto fail = [&](const QString& message) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        error = message;
+    };
+    const auto writeFault = [&](const QString& table, const QString& reason) {
         return QStringLiteral("The table %1 of the report data database %2 cannot be written: %3")
             .arg(table, m_databasePath, reason);
     };
     if (recordSchema) {
         if (QString reason = editFirstRecord(db, *recordSchema, record); !reason.isEmpty())
-            return fail(recordSchema->name, reason);
+            return fail(writeFault(recordSchema->name, reason));
     }
     if (rowSchema) {
         QSqlQuery clear(db);
         if (!clear.exec(
                 QStringLiteral("DELETE FROM %1").arg(SqliteConnection::quoted(rowSchema->name))))
-            return fail(rowSchema->name, clear.lastError().text());
+            return fail(writeFault(rowSchema->name, clear.lastError().text()));
         for (const ResolvedRecord& row : rows)
             if (QString reason = insertRow(db, *rowSchema, row); !reason.isEmpty())
-                return fail(rowSchema->name, reason);
+                return fail(writeFault(rowSchema->name, reason));
     }
-    if (!db.commit())
-        return fail(recordSchema ? recordSchema->name : rowSchema->name, db.lastError().text());
-    return {};
+    if (choose && tables) {
+        QString readError;
+        std::optional<QList<ReportTable>> read = ReportDataReader::read(
+            db, m_databasePath, (*choose)(TableSchema::tableNames(db)), readError);
+        if (!read)
+            return fail(readError);
+        *tables = std::move(*read);
+    }
+    if (!control.exec(QStringLiteral("COMMIT")))
+        return fail(writes ? writeFault(recordSchema ? recordSchema->name : rowSchema->name,
+                                        control.lastError().text())
+                           : control.lastError().text());
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "common/PrintJob.h"
 #include "common/PrintRecord.h"
+#include "report/ReportTable.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 /// Writes print records into the report data database, the file the report layouts read.
@@ -33,6 +39,17 @@ public:
                                              const QString& rowTable,
                                              const std::vector<PrintRecord>& rows) const;
 
+    /// Picks, from the names of the database's tables, the tables a report reads.
+    using TableChoice = std::function<QStringList(const QStringList& tableNames)>;
+
+    /// One print as one unit: writes the job's record and rows (nothing when `job` is null)
+    /// and reads back the tables `choose` picks, in one transaction that holds the write lock
+    /// from the first write to the last read, so a print run at the same time by this or
+    /// another program can neither come between nor be mixed into this one. No value, with
+    /// `error` set and nothing written, on any fault.
+    std::optional<QList<ReportTable>> writeAndRead(const PrintJob* job, const TableChoice& choose,
+                                                   QString& error) const;
+
 private:
     struct RowsStep {
         const QString* table;
@@ -43,6 +60,8 @@ private:
         const PrintRecord* record;
     };
     QString apply(const RecordStep* recordStep, const RowsStep* rowsStep) const;
+    void transact(const RecordStep* recordStep, const RowsStep* rowsStep, const TableChoice* choose,
+                  QList<ReportTable>* tables, QString& error) const;
 
     QString m_databasePath;
 };

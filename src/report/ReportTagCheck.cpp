@@ -9,6 +9,25 @@
 
 namespace {
 
+/// Calls `visit` with the content of every tag of a layout in order ("{{{x}}}" as "&x"),
+/// until it gives false. False when a tag is not closed.
+template <typename Visit> bool forEachTag(const std::string& layout, Visit&& visit) {
+    std::size_t pos = 0;
+    while ((pos = layout.find("{{", pos)) != std::string::npos) {
+        const bool triple = layout.compare(pos, 3, "{{{") == 0;
+        const std::string closing = triple ? "}}}" : "}}";
+        const std::size_t start = pos + (triple ? 3 : 2);
+        const std::size_t end = layout.find(closing, start);
+        if (end == std::string::npos)
+            return false;
+        const QString content = QString::fromStdString(layout.substr(start, end - start));
+        pos = end + closing.size();
+        if (!visit(triple ? QStringLiteral("&") + content : content))
+            return true;
+    }
+    return true;
+}
+
 /// What a name in a tag stands for.
 struct Resolved {
     enum Kind { Nothing, Table, Value } kind = Nothing;
@@ -38,20 +57,15 @@ public:
     }
 
     QString run(const std::string& layout) {
-        std::size_t pos = 0;
-        while ((pos = layout.find("{{", pos)) != std::string::npos) {
-            const bool triple = layout.compare(pos, 3, "{{{") == 0;
-            const std::string closing = triple ? "}}}" : "}}";
-            const std::size_t start = pos + (triple ? 3 : 2);
-            const std::size_t end = layout.find(closing, start);
-            if (end == std::string::npos)
-                return message(QStringLiteral("has a tag that is not closed"));
-            const QString content = QString::fromStdString(layout.substr(start, end - start));
-            pos = end + closing.size();
-            if (QString error = tag(triple ? QStringLiteral("&") + content : content);
-                !error.isEmpty())
-                return error;
-        }
+        QString error;
+        const bool closed = forEachTag(layout, [&](const QString& content) {
+            error = tag(content);
+            return error.isEmpty();
+        });
+        if (!closed)
+            return message(QStringLiteral("has a tag that is not closed"));
+        if (!error.isEmpty())
+            return error;
         if (m_scopes.size() > 1)
             return message(QStringLiteral("leaves the section %1 open")
                                .arg(QString::fromStdString(m_scopes.back().sectionName)));
@@ -157,4 +171,18 @@ private:
 QString ReportTagCheck::check(const std::string& layout, const QList<ReportTable>& tables,
                               const QString& reportFile, const QString& databasePath) {
     return Checker(tables, reportFile, databasePath).run(layout);
+}
+
+QStringList ReportTagCheck::tablesNamed(const std::string& layout, const QStringList& tableNames) {
+    QStringList named;
+    forEachTag(layout, [&](const QString& content) {
+        QString name = content.trimmed();
+        if (!name.isEmpty() && QStringLiteral("#^/&{!").contains(name.front()))
+            name = name.mid(1).trimmed();
+        const QString head = name.section(QLatin1Char('.'), 0, 0);
+        if (tableNames.contains(head) && !named.contains(head))
+            named.append(head);
+        return true;
+    });
+    return named;
 }

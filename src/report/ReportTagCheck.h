@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -18,4 +19,9 @@ public:
     /// the table or field.
     static QString check(const std::string& layout, const QList<ReportTable>& tables,
                          const QString& reportFile, const QString& databasePath);
+
+    /// The tables of `tableNames` that the layout's tags name, in the order first named: the
+    /// only tables a report reads. A name inside a row table's section that happens to be a
+    /// table's name counts too, which only reads one table more.
+    static QStringList tablesNamed(const std::string& layout, const QStringList& tableNames);
 };

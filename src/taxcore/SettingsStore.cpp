@@ -1,6 +1,7 @@
 #include "taxcore/SettingsStore.h"
 
-#include <QAtomicInt>
+#include "storage/SqliteConnection.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,54 +14,24 @@ namespace {
 
 const QString kTable = QStringLiteral("Setup");
 
-/// One connection for one call: a unique name, closed and removed when the call ends.
-class Connection {
-public:
-    Connection(const QString& path, bool readOnly)
-        : m_name(QStringLiteral("trelvan-settings-%1").arg(s_count.fetchAndAddRelaxed(1))) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        if (readOnly)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!db.open())
-            m_error = db.lastError().text();
-    }
-    ~Connection() {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    const QString& error() const { return m_error; }
-
-private:
-    static inline QAtomicInt s_count;
-    QString m_name;
-    QString m_error;
-};
-
 bool isKnownField(const QString& name) {
     return StandingChoices2023().valueOf(name.toStdString()).has_value();
-}
-
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 /// Why the fields cannot be used in this database: no table, or a missing column.
 QString schemaFault(const QSqlDatabase& db, const QStringList& names) {
     QSqlQuery table(db);
-    table.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                 "name = ? COLLATE NOCASE"));
+    if (!table.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                      "AND name = ? COLLATE NOCASE")))
+        return table.lastError().text(); // not a database, or locked by another program
     table.addBindValue(kTable);
     if (!table.exec() || !table.next())
         return table.lastError().text();
     if (table.value(0).toInt() == 0)
         return QStringLiteral("it has no table Setup");
     QSqlQuery columns(db);
-    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    if (!columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)")))
+        return columns.lastError().text();
     columns.addBindValue(kTable);
     if (!columns.exec())
         return columns.lastError().text();
@@ -71,6 +42,16 @@ QString schemaFault(const QSqlDatabase& db, const QStringList& names) {
         if (!present.contains(name.toLower()))
             return QStringLiteral("the table Setup has no field %1").arg(name);
     return {};
+}
+
+/// Why a value cannot stand in its field: beyond what the setup panels' fields can hold.
+QString outOfRange(const QString& name, double value) {
+    const auto range = StandingChoices2023::rangeOf(name.toStdString());
+    if (!range || (value >= range->minimum && value <= range->maximum))
+        return {};
+    return QStringLiteral("the field %1 holds %2, outside %3 to %4")
+        .arg(name, QString::number(value, 'g', 12), QString::number(range->minimum, 'g', 12),
+             QString::number(range->maximum, 'g', 12));
 }
 
 QString unknownFields(const QStringList& names) {
@@ -98,17 +79,17 @@ QString readFields(const QString& path, const QStringList& names, SettingsFields
         return unknown;
     if (!QFileInfo(path).isFile())
         return QStringLiteral("the file does not exist");
-    const Connection connection(path, true);
-    if (!connection.error().isEmpty())
+    const SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly);
+    if (!connection.isOpen())
         return connection.error();
-    const QSqlDatabase db = connection.db();
+    const QSqlDatabase db = connection.database();
     if (QString fault = schemaFault(db, names); !fault.isEmpty())
         return fault;
     if (names.isEmpty())
         return {};
     QStringList columns;
     for (const QString& name : names)
-        columns.append(quoted(name));
+        columns.append(SqliteConnection::quoted(name));
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT %1 FROM Setup ORDER BY rowid LIMIT 1")
                         .arg(columns.join(QStringLiteral(", ")))))
@@ -123,6 +104,8 @@ QString readFields(const QString& path, const QStringList& names, SettingsFields
         const double number = stored.toDouble(&isNumber);
         if (!isNumber || !std::isfinite(number))
             return QStringLiteral("the field %1 does not hold a number").arg(names[i]);
+        if (QString fault = outOfRange(names[i], number); !fault.isEmpty())
+            return fault;
         const bool isBoolean = StandingChoices2023::isBoolean(names[i].toStdString());
         out.push_back({names[i], isBoolean ? SettingValue(number != 0) : SettingValue(number)});
     }
@@ -140,6 +123,10 @@ QString checkValues(const SettingsFields& fields) {
                      wantsBoolean ? QStringLiteral("yes/no value") : QStringLiteral("number"));
         if (!wantsBoolean && !std::isfinite(std::get<double>(field.value)))
             return QStringLiteral("the value for %1 is not a number").arg(field.name);
+        if (!wantsBoolean)
+            if (QString fault = outOfRange(field.name, std::get<double>(field.value));
+                !fault.isEmpty())
+                return fault;
     }
     return {};
 }
@@ -152,10 +139,10 @@ QString writeFields(const QString& path, const SettingsFields& fields) {
         return QStringLiteral("the file does not exist");
     if (fields.empty())
         return {};
-    const Connection connection(path, false);
-    if (!connection.error().isEmpty())
+    const SqliteConnection connection(path, SqliteConnection::Mode::ReadWrite);
+    if (!connection.isOpen())
         return connection.error();
-    QSqlDatabase db = connection.db();
+    QSqlDatabase db = connection.database();
     QStringList names;
     for (const SettingsField& field : fields)
         names.append(field.name);
@@ -164,7 +151,7 @@ QString writeFields(const QString& path, const SettingsFields& fields) {
 
     QStringList assignments;
     for (const QString& name : names)
-        assignments.append(quoted(name) + QStringLiteral(" = ?"));
+        assignments.append(SqliteConnection::quoted(name) + QStringLiteral(" = ?"));
     if (!db.transaction())
         return db.lastError().text();
     QString fault;

@@ -32,6 +32,27 @@ struct StandingChoices2023 {
         "SkillLevy",     "ProvCont",          "EmployerProvCont", "UIFLimit",
         "TAIncRate8020", "CompCarFBRate8020", "CompCarMPYesNo"};
 
+    /// The values a numeric field can hold: what its entry field in a setup panel accepts. A
+    /// stored value outside it is a damaged record, never used.
+    struct FieldRange {
+        double minimum;
+        double maximum;
+    };
+    static constexpr double kMaxPercent = 100;
+    static constexpr double kMaxUifLimit = 999999;
+
+    /// The range of a numeric field by its name; no value for the Boolean or an unknown name.
+    static constexpr std::optional<FieldRange> rangeOf(std::string_view field) {
+        if (field == "UIFLimit")
+            return FieldRange{0, kMaxUifLimit};
+        if (field == "TAIncRate8020" || field == "CompCarFBRate8020")
+            return FieldRange{0, 1};
+        for (std::size_t i = 0; i < kFieldNames.size(); ++i)
+            if (kFieldNames[i] == field && !isBoolean(field))
+                return FieldRange{0, kMaxPercent};
+        return std::nullopt;
+    }
+
     /// True for the one Boolean field.
     static constexpr bool isBoolean(std::string_view field) { return field == "CompCarMPYesNo"; }
 

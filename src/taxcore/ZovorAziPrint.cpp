@@ -20,4 +20,28 @@ PrintRecord record(const ZovorAziPrintValues& v) {
     };
 }
 
+ZovorAziPrintValues valuesOf(const ZovorAziResult& r) {
+    ZovorAziPrintValues values;
+    values.age = r.age;
+    values.taxableIncome = r.taxableIncome;
+    values.baseTax = r.tax.baseTax;
+    values.marginalRate = r.tax.rate;
+    values.portionTax = r.tax.portionTax;
+    values.totalTax = r.totalTax;
+    values.rebate = r.rebate;
+    values.taxCommitment = r.taxCommitment;
+    values.averageRateBeforeRebates = r.averageRateBeforeRebates;
+    values.averageRateAfterRebates = r.averageRateAfterRebates;
+    return values;
+}
+
+PrintJob job(const ZovorAziResult& result) {
+    PrintJob print;
+    print.reportFile = kReportFile;
+    print.title = kPreviewTitle;
+    print.table = kTable;
+    print.record = record(valuesOf(result));
+    return print;
+}
+
 } // namespace ZovorAziPrint

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/PrintJob.h"
 #include "common/PrintRecord.h"
+#include "taxcore/ZovorAziResult.h"
 
 /// What ZovorAzi's print record holds: the income and age as they stand, and the results of
 /// the last calculation.
@@ -27,5 +29,11 @@ inline constexpr const char* kPreviewTitle =
 
 /// The fields of "snaptax" in the order written.
 PrintRecord record(const ZovorAziPrintValues& values);
+
+/// What a calculation's print holds: its income, age and results.
+ZovorAziPrintValues valuesOf(const ZovorAziResult& result);
+
+/// The print of a calculation: the "snaptax" record and its report with the preview's title.
+PrintJob job(const ZovorAziResult& result);
 
 } // namespace ZovorAziPrint

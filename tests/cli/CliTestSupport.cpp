@@ -22,6 +22,22 @@ std::string captured(char* buffer, std::size_t size) {
     return text;
 }
 
+/// A program folder with a fresh copy of the shipped Settings.db (the 2023 values) and no
+/// report database, for the runs that name no folder of their own.
+const std::filesystem::path& defaultProgramFolder() {
+    static const TempFolder folder;
+    static const bool copied = [] {
+        const char* templates = std::getenv("TRELVAN_TEST_DB_TEMPLATES");
+        std::error_code error;
+        std::filesystem::copy_file(std::filesystem::path(templates ? templates : "") /
+                                       "Settings.db",
+                                   folder.file("Settings.db"), error);
+        return !error;
+    }();
+    EXPECT_TRUE(copied) << "TRELVAN_TEST_DB_TEMPLATES names no folder with Settings.db";
+    return folder.path();
+}
+
 } // namespace
 
 CliRun run(const std::vector<std::string>& arguments, const std::filesystem::path& programDir) {
@@ -32,9 +48,7 @@ CliRun run(const std::vector<std::string>& arguments, const std::filesystem::pat
     std::FILE* out = open_memstream(&outBuffer, &outSize);
     std::FILE* err = open_memstream(&errBuffer, &errSize);
     CliEnvironment environment;
-    environment.programDir = programDir.empty()
-                                 ? std::filesystem::temp_directory_path() / "no-such-trelvan-folder"
-                                 : programDir;
+    environment.programDir = programDir.empty() ? defaultProgramFolder() : programDir;
     environment.out = out;
     environment.err = err;
     CliRun result;
@@ -81,6 +95,7 @@ std::string readFile(const std::filesystem::path& path) {
 
 void writeSettingsDatabase(const std::filesystem::path& path,
                            const std::vector<std::string>& values) {
+    std::filesystem::remove(path);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
     std::string sql = "CREATE TABLE Setup (PensionCont DOUBLE, EmployeeUIF DOUBLE, EmployerUIF "

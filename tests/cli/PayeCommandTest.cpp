@@ -232,22 +232,40 @@ TEST(PayeCommand, StandingChoicesFromTheSettingsDatabase) {
     EXPECT_EQ(jsonNumber(overridden.out, "employerUif"), 300);
 }
 
-TEST(PayeCommand, AnUnreadableSettingsFieldFallsBackWithAWarning) {
+TEST(PayeCommand, ADamagedSettingsDatabaseGivesThe2023ValuesAndSaysSo) {
+    // The windows' policy: a field that cannot be used means none of the stored values are.
     const CliTestSupport::TempFolder folder;
-    CliTestSupport::writeSettingsDatabase(folder.file("Settings.db"),
-                                          {"NULL", "3", "1", "17712", "0.8"});
-    const auto result = run(paye({"--period", "daily", "--salary", "1000"}), folder.path());
-    ASSERT_EQ(result.status, 0);
-    EXPECT_EQ(jsonNumber(result.out, "employeeUifRate"), 1);
-    EXPECT_EQ(jsonNumber(result.out, "employerUifRate"), 3);
-    EXPECT_NE(result.err.find("field EmployeeUIF is empty or not a number"), std::string::npos)
-        << result.err;
-    EXPECT_NE(result.err.find(folder.file("Settings.db").string()), std::string::npos);
+    struct Damage {
+        std::vector<std::string> values;
+        const char* said;
+    };
+    const Damage damages[] = {
+        {{"NULL", "3", "1", "17712", "0.8"}, "the field EmployeeUIF is empty"},
+        {{"1", "-3", "1", "17712", "0.8"}, "the field EmployerUIF holds -3, outside 0 to 100"},
+        {{"1", "3", "1", "1e300", "0.8"}, "the field UIFLimit holds 1e+300, outside 0 to 999999"},
+        {{"1", "3", "1", "17712", "8"}, "the field TAIncRate8020 holds 8, outside 0 to 1"},
+    };
+    for (const Damage& damage : damages) {
+        CliTestSupport::writeSettingsDatabase(folder.file("Settings.db"), damage.values);
+        const auto result = run(paye({"--period", "daily", "--salary", "1000"}), folder.path());
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(jsonNumber(result.out, "employeeUifRate"), 1);
+        EXPECT_EQ(jsonNumber(result.out, "employerUifRate"), 1) << damage.said;
+        EXPECT_EQ(jsonNumber(result.out, "uifLimit"), 17712) << damage.said;
+        EXPECT_NE(result.err.find(damage.said), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("The values of the 2023 tax year are used instead"),
+                  std::string::npos);
+        EXPECT_NE(result.err.find(folder.file("Settings.db").string()), std::string::npos);
+    }
 
     folder.write("Settings.db", "this is not a database");
     const auto broken = run(paye({"--period", "daily"}), folder.path());
     EXPECT_EQ(broken.status, 0);
     EXPECT_EQ(jsonNumber(broken.out, "uifLimit"), 17712);
-    EXPECT_NE(broken.err.find("the 2023 figures are used instead"), std::string::npos)
-        << broken.err;
+    EXPECT_NE(broken.err.find("not a database"), std::string::npos) << broken.err;
+
+    std::filesystem::remove(folder.file("Settings.db"));
+    const auto missing = run(paye({"--period", "daily"}), folder.path());
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_NE(missing.err.find("the file does not exist"), std::string::npos) << missing.err;
 }

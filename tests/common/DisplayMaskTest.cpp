@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 TEST(DisplayMask, EveryMaskShowsItsFigure) {
     struct Case {
         double value;
@@ -30,7 +33,24 @@ TEST(DisplayMask, EveryMaskShowsItsFigure) {
     }
 }
 
-TEST(DisplayMask, NeverShowsNan) {
-    EXPECT_EQ(DisplayFormat::format(0.0 / 0.0, DisplayMask::TwoDecimals), " 0.00");
+TEST(DisplayMask, AnOverflowIsNeverShownAsAFigure) {
+    const double notFinite[] = {std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    for (const double value : notFinite)
+        for (const DisplayMask mask : {DisplayMask::Whole, DisplayMask::TwoDecimals,
+                                       DisplayMask::Grid, DisplayMask::GridWithZero})
+            EXPECT_EQ(DisplayFormat::format(value, mask), DisplayFormat::kNotAFigure) << value;
     EXPECT_FALSE(DisplayFormat::maskFromPattern("0.0000").has_value());
+}
+
+TEST(DisplayMask, AHugeAmountShowsEveryDigit) {
+    // A figure far beyond any field's limit still shows whole, never cut short or thrown away.
+    EXPECT_EQ(DisplayFormat::format(1e20, DisplayMask::Grid), "100 000 000 000 000 000 000.00");
+    EXPECT_EQ(DisplayFormat::format(-1e20, DisplayMask::Whole), " -100000000000000000000");
+    const std::string largest =
+        DisplayFormat::format(std::numeric_limits<double>::max(), DisplayMask::GridWithZero);
+    EXPECT_EQ(largest.size(), 309u + 102u + 4u) << "309 digits, 102 spaces, \".00\" and a blank";
+    EXPECT_EQ(largest.substr(0, 6), "179 76");
+    EXPECT_EQ(largest.substr(largest.size() - 4), ".00 ");
 }

@@ -1,5 +1,8 @@
-// Entry point of the window and store tests: a QApplication on the offscreen platform, the
-// Fusion style and a pinned C locale, so separators and sizes never surprise a test.
+// Entry point of the window and store tests: the program's own application object on the
+// offscreen platform, the Fusion style and a pinned C locale, so separators and sizes never
+// surprise a test.
+#include "controls/TrelvanApplication.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QStyleFactory>
@@ -9,7 +12,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
-    QApplication app(argc, argv);
+    TrelvanApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

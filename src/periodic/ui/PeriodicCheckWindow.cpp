@@ -1,6 +1,6 @@
 #include "periodic/ui/PeriodicCheckWindow.h"
 
-#include "app/SharedCalcState.h"
+#include "calcstate/SharedCalcState.h"
 #include "controls/DateEntry.h"
 #include "controls/DefaultButton.h"
 #include "controls/Messages.h"
@@ -13,7 +13,6 @@
 #include "report/PrintDestination.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
-#include "report/ReportStore.h"
 #include "taxcore/SettingsStore.h"
 
 #include <QGridLayout>
@@ -233,18 +232,14 @@ void PeriodicCheckWindow::print(short destination) {
     const PrintRecord record = printRecord(language, m_printFrame->name().toStdString());
     if (record.empty())
         return; // no language chosen: nothing to print
-    const ReportStore store(QString::fromStdString(state.paths.reportDatabase));
-    const QString error = store.writeRecord(QString::fromLatin1(target.table), record);
-    if (!error.isEmpty()) {
-        Messages::show(this, MessageIcon::Error, QStringLiteral("Print"), error);
-        return;
-    }
+    PrintJob job;
+    job.reportFile = target.reportFile;
+    job.title = target.previewTitle;
+    job.table = target.table;
+    job.record = record;
     ReportRunner& runner = m_context.reportRunner;
-    runner.setReportFile(QString::fromLatin1(target.reportFile));
-    if (destination == short(PrintDestination::Preview))
-        runner.setWindowTitle(QString::fromLatin1(target.previewTitle));
     runner.setDestination(destination);
-    runner.run();
+    runner.print(job);
 }
 
 void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {

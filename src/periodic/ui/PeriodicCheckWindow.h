@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CalculatorContext.h"
+#include "calcstate/CalculatorContext.h"
 #include "common/DisplayMask.h"
 #include "common/PrintLanguage.h"
 #include "common/PrintRecord.h"

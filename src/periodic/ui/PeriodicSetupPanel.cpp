@@ -1,6 +1,7 @@
 #include "periodic/ui/PeriodicSetupPanel.h"
 
 #include "controls/NumericEntry.h"
+#include "taxcore/StandingChoices2023.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr double kMaxPercent = 100;
-constexpr double kMaxUifLimit = 999999;
+constexpr double kMaxPercent = StandingChoices2023::kMaxPercent;
+constexpr double kMaxUifLimit = StandingChoices2023::kMaxUifLimit;
 constexpr double kRate80 = 0.8;
 constexpr double kRate20 = 0.2;
 

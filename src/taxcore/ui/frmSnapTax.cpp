@@ -1,13 +1,13 @@
 #include "taxcore/ui/frmSnapTax.h"
 
-#include "app/SharedCalcState.h"
+#include "calcstate/SharedCalcState.h"
+#include "common/FieldLimits.h"
 #include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
-#include "report/ReportStore.h"
 #include "taxcore/ZovorAziCalculation.h"
 #include "taxcore/ZovorAziPrint.h"
 
@@ -56,12 +56,12 @@ void frmSnapTax::buildFields() {
     }
     NumericEntry* income = m_fields[0];
     NumericEntry* age = m_fields[1];
-    income->setMinimum(-99999999999.0);
-    income->setMaximum(99999999999.0);
+    income->setMinimum(-FieldLimits::kLargestAmount);
+    income->setMaximum(FieldLimits::kLargestAmount);
     age->setKind(NumericEntry::Kind::Long);
     age->setMask(DisplayMask::Whole);
     age->setMinimum(0);
-    age->setMaximum(150);
+    age->setMaximum(FieldLimits::kOldestAge);
     m_fields[3]->setMaximumWidth(60);
 
     SharedCalcState& state = m_context.state;
@@ -159,6 +159,10 @@ void frmSnapTax::buildFields() {
 }
 
 void frmSnapTax::calculate() {
+    calculateAndShow();
+}
+
+ZovorAziResult frmSnapTax::calculateAndShow() {
     SharedCalcState& s = m_context.state;
     s.zovorAzi.printTaxableIncome = s.incomeTax.taxableIncome;
     // The lookup's input and last result are kept in the shared state.
@@ -172,6 +176,7 @@ void frmSnapTax::calculate() {
     s.incomeTax.marginalRateCopy = s.incomeTax.lastResult.rate;
     s.zovorAzi.averageRateAfterRebates = result.averageRateAfterRebates;
     showResults();
+    return result;
 }
 
 void frmSnapTax::showResults() {
@@ -205,32 +210,12 @@ void frmSnapTax::print() {
     const short destination = s.printDestination;
     {
         WaitCursor hourglass;
-        ZovorAziPrintValues values;
-        values.age = s.zovorAzi.age;
-        values.taxableIncome = s.zovorAzi.printTaxableIncome;
-        values.baseTax = s.incomeTax.lastResult.baseTax;
-        values.marginalRate = s.incomeTax.lastResult.rate;
-        values.portionTax = s.incomeTax.lastResult.portionTax;
-        values.totalTax = s.incomeTax.totalTax;
-        values.rebate = s.zovorAzi.rebate;
-        values.taxCommitment = s.incomeTax.taxCommitment;
-        values.averageRateBeforeRebates = s.incomeTax.averageRateBeforeRebates;
-        values.averageRateAfterRebates = s.zovorAzi.averageRateAfterRebates;
-
-        ReportStore store(QString::fromStdString(s.paths.reportDatabase));
-        const QString error =
-            store.writeRecord(ZovorAziPrint::kTable, ZovorAziPrint::record(values));
-        if (!error.isEmpty()) {
-            m_printFrame->hide();
-            Messages::show(this, MessageIcon::Error, "Print", error);
-            return;
-        }
+        // The printout shows the income and age as they stand with their own tax: Print
+        // calculates first, so a newly typed income never stands beside an older result.
+        const ZovorAziResult result = calculateAndShow();
         ReportRunner& runner = m_context.reportRunner;
-        runner.setReportFile(ZovorAziPrint::kReportFile);
-        if (destination == 0)
-            runner.setWindowTitle(ZovorAziPrint::kPreviewTitle);
         runner.setDestination(destination);
-        runner.run();
+        runner.print(ZovorAziPrint::job(result));
     }
     m_printFrame->hide();
 }

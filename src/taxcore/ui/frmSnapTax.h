@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/CalculatorContext.h"
+#include "calcstate/CalculatorContext.h"
+#include "taxcore/ZovorAziResult.h"
 
 #include <QWidget>
 #include <array>
@@ -25,6 +26,8 @@ protected:
 
 private:
     void buildFields();
+    /// Calculates from the shared state, keeps the results there and shows them.
+    ZovorAziResult calculateAndShow();
     void showResults();
     void print();
     void showPrintFrame();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CalculatorContext.h"
-#include "app/SharedCalcState.h"
+#include "calcstate/CalculatorContext.h"
+#include "calcstate/SharedCalcState.h"
 #include "controls/MessageRecorder.h"
 #include "controls/NumericEntry.h"
 #include "report/ReportPreviewWindow.h"

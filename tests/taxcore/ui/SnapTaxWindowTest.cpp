@@ -1,6 +1,6 @@
 // ZovorAzi as a user works it: typing an income and an age, Calculate, coming back to the
 // window, and printing.
-#include "app/SharedCalcState.h"
+#include "calcstate/SharedCalcState.h"
 #include "controls/MessageRecorder.h"
 #include "controls/NumericEntry.h"
 #include "report/PrintFrame.h"
@@ -166,9 +166,9 @@ TEST(SnapTaxActivation, ComingBackToTheWindowRecalculates) {
     EXPECT_NEAR(snap->findChild<NumericEntry*>("sidbEdit1(5)")->value(), 40680, 1e-6);
 }
 
-TEST_F(SnapTaxFixture, PrintWithoutCalculateKeepsTheLastResults) {
+TEST_F(SnapTaxFixture, PrintCalculatesFirstSoTheTaxBelongsToItsIncome) {
     calculateFor("500000", "40");
-    type(0, "600000");
+    type(0, "600000"); // typed, not calculated: Print must not put it beside the old tax
     window->findChild<QPushButton*>("cmdPrint")->click();
     auto* frame = window->findChild<PrintFrame*>("Frame1");
     ASSERT_NE(frame, nullptr);
@@ -180,9 +180,10 @@ TEST_F(SnapTaxFixture, PrintWithoutCalculateKeepsTheLastResults) {
     const QVariantMap record = snaptaxRecord();
     EXPECT_EQ(record["AGE"].toInt(), 40);
     EXPECT_EQ(record["TAXINCOME"].toDouble(), 600000);
-    EXPECT_NEAR(record["TOTTAX"].toDouble(), 119830, 1e-6);
-    EXPECT_NEAR(record["TAXCOM4"].toDouble(), 103405, 1e-6);
-    EXPECT_NEAR(record["TAXCOM4/2"].toDouble(), 103405 / 12.0, 1e-6);
+    EXPECT_NEAR(record["TOTTAX"].toDouble(), 155830, 1e-6);
+    EXPECT_NEAR(record["TAXCOM4"].toDouble(), 139405, 1e-6);
+    EXPECT_NEAR(record["TAXCOM4/2"].toDouble(), 139405 / 12.0, 1e-6);
+    EXPECT_NEAR(field(7)->value(), 139405, 1e-6) << "the window shows what was printed";
     EXPECT_EQ(state.printDestination, 0);
     ASSERT_NE(runner.lastPreviewWindow(), nullptr);
     EXPECT_EQ(runner.lastPreviewWindow()->windowTitle(),

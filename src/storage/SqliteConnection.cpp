@@ -1,4 +1,4 @@
-#include "report/SqliteConnection.h"
+#include "storage/SqliteConnection.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -18,8 +18,10 @@ SqliteConnection::SqliteConnection(const QString& path, Mode mode)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
     if (mode == Mode::ReadOnly)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
     if (!db.open())
         m_error =
             QStringLiteral("The database %1 cannot be opened: %2").arg(path, db.lastError().text());

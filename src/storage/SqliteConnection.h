@@ -7,10 +7,15 @@
 /// closed and removed again when the object goes. Nothing stays open between calls.
 ///
 /// The file is never created: a missing file is an error, and a read-only connection is opened
-/// with QSQLITE_OPEN_READONLY. Queries made on database() must end before this object does.
+/// with QSQLITE_OPEN_READONLY. A file another program holds locked is waited for briefly
+/// (kBusyTimeoutMs), then the statement fails with SQLite's "database is locked", which the
+/// caller reports. Queries made on database() must end before this object does.
 class SqliteConnection {
 public:
     enum class Mode { ReadOnly, ReadWrite };
+
+    /// How long a statement waits for another connection's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 3000;
 
     SqliteConnection(const QString& path, Mode mode);
     ~SqliteConnection();

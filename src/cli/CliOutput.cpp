@@ -1,0 +1,18 @@
+#include "cli/CliOutput.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace CliOutput {
+
+bool write(const CliEnvironment& environment, std::string_view text) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), environment.out) == text.size() &&
+                         std::fflush(environment.out) == 0 && !std::ferror(environment.out);
+    if (!written)
+        std::fprintf(environment.err, "trelvan-calc: the output could not be written (%s)\n",
+                     errno != 0 ? std::strerror(errno) : "write error");
+    return written;
+}
+
+} // namespace CliOutput

@@ -1,0 +1,37 @@
+#include "cli/StandingChoicesFile.h"
+
+#include "cli/EchoText.h"
+#include "cli/QtRuntime.h"
+#include "taxcore/SettingsStore.h"
+
+namespace StandingChoicesFile {
+namespace {
+
+template <typename Load> void report(const Load& loaded, const CliEnvironment& environment) {
+    if (!loaded.ok())
+        std::fprintf(environment.err, "trelvan-calc: %s\n",
+                     EchoText::oneLine(loaded.error.toStdString(), 1000).c_str());
+}
+
+SettingsStore storeOf(const std::filesystem::path& database) {
+    QtRuntime::ensure();
+    return SettingsStore(QString::fromStdString(database.string()));
+}
+
+} // namespace
+
+PeriodicSetup periodicSetup(const std::filesystem::path& database,
+                            const CliEnvironment& environment) {
+    const SettingsStore::PeriodicLoad loaded = storeOf(database).loadPeriodicSetup();
+    report(loaded, environment);
+    return loaded.setup;
+}
+
+StandingChoices2023 standingChoices(const std::filesystem::path& database,
+                                    const CliEnvironment& environment) {
+    const SettingsStore::ChoicesLoad loaded = storeOf(database).loadStandingChoices();
+    report(loaded, environment);
+    return loaded.choices;
+}
+
+} // namespace StandingChoicesFile

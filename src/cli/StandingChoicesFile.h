@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cli/CliEnvironment.h"
+#include "taxcore/PeriodicSetup.h"
+#include "taxcore/StandingChoices2023.h"
+
+#include <filesystem>
+
+/// The standing choices of a settings database as trelvan-calc reads them: through the
+/// program's one SettingsStore, with the windows' fault policy. A missing, locked or damaged
+/// file, or a stored value no setup field could hold, gives the store's message on the error
+/// stream and the values of the 2023 tax year, exactly as a window shows its message and works
+/// on with those values.
+namespace StandingChoicesFile {
+
+/// The five choices of the period tax checks.
+PeriodicSetup periodicSetup(const std::filesystem::path& database,
+                            const CliEnvironment& environment);
+
+/// All eleven choices (the salary packages).
+StandingChoices2023 standingChoices(const std::filesystem::path& database,
+                                    const CliEnvironment& environment);
+
+} // namespace StandingChoicesFile

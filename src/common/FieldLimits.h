@@ -1,0 +1,14 @@
+#pragma once
+
+/// The largest values the program's entry fields take, one copy for the windows and for
+/// trelvan-calc, so a figure the window would refuse is refused on the command line too.
+namespace FieldLimits {
+
+/// An amount field (rand): R 99 999 999 999 either way. Every tax and payroll figure worked
+/// out from amounts within it stays a finite number.
+inline constexpr double kLargestAmount = 99999999999.0;
+
+/// ZovorAzi's age field: whole years.
+inline constexpr int kOldestAge = 150;
+
+} // namespace FieldLimits

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/PrintRecord.h"
+
+#include <string>
+#include <vector>
+
+/// One print of a calculator, ready for the report engine: what it writes into the report data
+/// database (a one-record table's record, a row table's rows, or both, as the loan print does),
+/// the report file in the program folder that lays it out, and the title the report carries.
+/// The report reads back exactly what this print wrote: the write and the read are one unit.
+struct PrintJob {
+    std::string reportFile; ///< file name in the program folder ("snaptep.rpt")
+    std::string title;      ///< title of the preview window and of the printed document
+
+    std::string table;             ///< one-record table to edit; empty: none
+    PrintRecord record;            ///< the fields written into its record
+    std::string rowTable;          ///< row table to empty and refill; empty: none
+    std::vector<PrintRecord> rows; ///< its rows, in order
+};
