@@ -198,7 +198,7 @@ std::size_t Batch::run(std::size_t& rows) {
 
 int runPayeCsvBatch(const CommandLine& options, const CliEnvironment& environment) {
     PayeCase base = PayeOptions::baseCase(options, environment);
-    const std::string inputName = *options.value("csv");
+    const std::string inputName = options.value("csv").value_or("-");
     const bool fromStdin = inputName == "-";
     Stream input(fromStdin ? stdin : std::fopen(inputName.c_str(), "rb"), !fromStdin);
     if (!input.get())

@@ -3,20 +3,21 @@
 #include "common/Rounding.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace DisplayFormat {
 namespace {
 
 // Digits of |value| as shown to `decimals` places, as "1234.50"; every digit of a huge value.
 std::string plainDigits(double magnitude, int decimals) {
+    // The largest double has 309 digits before the point; the masks show at most 3 after it.
+    std::array<char, 320> text{};
     const double shown = Rounding::asShown(magnitude, decimals);
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, shown);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, shown);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), shown,
+                                       std::chars_format::fixed, decimals);
+    return std::string(text.data(), written.ptr);
 }
 
 std::string groupThousands(const std::string& whole) {
