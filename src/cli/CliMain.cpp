@@ -35,8 +35,13 @@ const char* cliUsage() {
       dashes, e.g. salary,employer-medical,start), one case a row; an empty cell takes the
       option's value. Writes each row with the results appended and an error column.
 
-Exit status: 0 done; 1 the PDF could not be written; 2 a bad option or value, or a check
-that refused its inputs (its message goes to stderr).
+Output files (--pdf, --out) are written whole or not at all, and never over the program's
+own databases or the input. When Settings.db cannot be used (missing, locked, damaged) a
+line on stderr says so and the 2023 values are used, as the windows do.
+
+Exit status: 0 done; 1 an output (the PDF, the --out file, the standard output) could not
+be written; 2 a bad option or value, or a check that refused its inputs (its message goes
+to stderr).
 )";
 }
 
