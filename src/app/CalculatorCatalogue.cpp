@@ -1,6 +1,11 @@
 #include "app/CalculatorCatalogue.h"
 
 #include "app/MDIForm1.h"
+#include "finance/ui/frmDayBal.h"
+#include "finance/ui/frmInflation.h"
+#include "finance/ui/frmLoanBuster.h"
+#include "finance/ui/frmLoanComp.h"
+#include "finance/ui/frmLoans.h"
 #include "periodic/ui/frmAnnual.h"
 #include "periodic/ui/frmDaily.h"
 #include "periodic/ui/frmFortNight.h"
@@ -21,4 +26,14 @@ void registerCalculators(MDIForm1& mainWindow) {
         "frmWeekly", [](CalculatorContext& context) { return new frmWeekly(context); });
     mainWindow.registerCalculator("frmDaily",
                                   [](CalculatorContext& context) { return new frmDaily(context); });
+    mainWindow.registerCalculator("frmLoans",
+                                  [](CalculatorContext& context) { return new frmLoans(context); });
+    mainWindow.registerCalculator(
+        "frmLoanBuster", [](CalculatorContext& context) { return new frmLoanBuster(context); });
+    mainWindow.registerCalculator(
+        "frmLoanComp", [](CalculatorContext& context) { return new frmLoanComp(context); });
+    mainWindow.registerCalculator(
+        "frmInflation", [](CalculatorContext& context) { return new frmInflation(context); });
+    mainWindow.registerCalculator("frmDayBal",
+                                  [](CalculatorContext& context) { return new frmDayBal(context); });
 }

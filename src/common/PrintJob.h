@@ -5,6 +5,13 @@
 #include <string>
 #include <vector>
 
+/// A picture a report shows (a chart), as PNG data. The report layout places it by its name:
+/// <img src="chart:NAME" width="..." height="...">.
+struct ReportImage {
+    std::string name;
+    std::string png;
+};
+
 /// One print of a calculator, ready for the report engine: what it writes into the report data
 /// database (a one-record table's record, a row table's rows, or both, as the loan print does),
 /// the report file in the program folder that lays it out, and the title the report carries.
@@ -13,8 +20,9 @@ struct PrintJob {
     std::string reportFile; ///< file name in the program folder ("snaptep.rpt")
     std::string title;      ///< title of the preview window and of the printed document
 
-    std::string table;             ///< one-record table to edit; empty: none
-    PrintRecord record;            ///< the fields written into its record
-    std::string rowTable;          ///< row table to empty and refill; empty: none
-    std::vector<PrintRecord> rows; ///< its rows, in order
+    std::string table;               ///< one-record table to edit; empty: none
+    PrintRecord record;              ///< the fields written into its record
+    std::string rowTable;            ///< row table to empty and refill; empty: none
+    std::vector<PrintRecord> rows;   ///< its rows, in order
+    std::vector<ReportImage> images; ///< pictures the report places by name
 };

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace {
 
@@ -24,7 +25,8 @@ QFont reportFont() {
 
 } // namespace
 
-ReportDocument::ReportDocument(const QString& html, const QString& title, const QDate& printDate)
+ReportDocument::ReportDocument(const QString& html, const QString& title, const QDate& printDate,
+                               const QList<QPair<QString, QImage>>& images)
     : m_layoutDevice(1, 1, QImage::Format_RGB32), m_title(title), m_printDate(printDate) {
     m_layoutDevice.setDotsPerMeterX(kDotsPerMetre);
     m_layoutDevice.setDotsPerMeterY(kDotsPerMetre);
@@ -32,6 +34,9 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
     m_document.setDefaultFont(reportFont());
     m_document.setDocumentMargin(0);
     m_document.setPageSize(QSizeF(ReportPage::kBodyWidth, ReportPage::kBodyHeight));
+    for (const auto& [name, image] : images)
+        m_document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:") + name),
+                               image);
     m_document.setHtml(html);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTextDocument>
 
@@ -15,7 +17,9 @@ class QPainter;
 class ReportDocument {
 public:
     /// Lays out the HTML. The title names the PDF's document; the print date goes in the footer.
-    ReportDocument(const QString& html, const QString& title, const QDate& printDate);
+    /// An image the HTML names "chart:NAME" is taken from `images` under NAME.
+    ReportDocument(const QString& html, const QString& title, const QDate& printDate,
+                   const QList<QPair<QString, QImage>>& images = {});
     ReportDocument(const ReportDocument&) = delete;
     ReportDocument& operator=(const ReportDocument&) = delete;
 

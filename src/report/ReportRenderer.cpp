@@ -99,7 +99,12 @@ std::unique_ptr<ReportDocument> buildDocument(const QString& reportFile,
     const QString html = fillInLayout(reportFile, databasePath, job, error);
     if (!error.isEmpty())
         return nullptr;
-    return std::make_unique<ReportDocument>(html, title, printDate);
+    QList<QPair<QString, QImage>> images;
+    if (job)
+        for (const ReportImage& image : job->images)
+            images.append({QString::fromStdString(image.name),
+                           QImage::fromData(QByteArray::fromStdString(image.png), "PNG")});
+    return std::make_unique<ReportDocument>(html, title, printDate, images);
 }
 
 } // namespace

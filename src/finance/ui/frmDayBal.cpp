@@ -1,0 +1,287 @@
+#include "finance/ui/frmDayBal.h"
+
+#include "calcstate/SharedCalcState.h"
+#include "common/DaySerial.h"
+#include "common/PrintJob.h"
+#include "controls/DateEntry.h"
+#include "controls/DefaultButton.h"
+#include "controls/Messages.h"
+#include "controls/NumericEntry.h"
+#include "controls/SpinControl.h"
+#include "controls/WaitCursor.h"
+#include "finance/FinancePrint.h"
+#include "finance/ui/FinanceJobs.h"
+#include "report/PrintFrame.h"
+#include "report/ReportRunner.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kHighestRate = 40;
+/// The rate spin control wraps at this rate; the field takes no more than kHighestRate, so a
+/// spun rate is capped there.
+constexpr double kHighestSpunRate = 50;
+/// The end date lies at most this many days after the start date (about 30 years).
+constexpr int kMostDays = 10960;
+/// A stored date from this day number on is a real date (1 January 1800 marks none).
+constexpr int kFirstRealDate = -36520;
+
+} // namespace
+
+frmDayBal::frmDayBal(CalculatorContext& context, QWidget* parent)
+    : FinanceWindow(context, QStringLiteral("frmDayBal"), QStringLiteral("Daily Balance"), parent) {
+    buildWindow();
+}
+
+frmDayBal::~frmDayBal() = default;
+
+void frmDayBal::buildWindow() {
+    m_capital = new NumericEntry(this);
+    m_capital->setObjectName("numCapAmount");
+    m_capital->setMask(DisplayMask::TwoDecimals);
+    m_rate = new NumericEntry(this);
+    m_rate->setObjectName("numIntRate");
+    m_rate->setMask(DisplayMask::ThreeDecimals);
+    m_rate->setMinimum(0);
+    m_rate->setMaximum(kHighestRate);
+    m_interest = new NumericEntry(this);
+    m_interest->setObjectName("numIntAccrued");
+    m_interest->setMask(DisplayMask::TwoDecimals);
+    m_interest->setResultField(true);
+    m_days = new NumericEntry(NumericEntry::Kind::Long, this);
+    m_days->setObjectName("numDays");
+    m_days->setResultField(true);
+    m_start = new DateEntry(this);
+    m_start->setObjectName("dtStartDate");
+    m_end = new DateEntry(this);
+    m_end->setObjectName("dtEndDate");
+    for (DateEntry* date : {m_start, m_end})
+        date->setAllowEmpty(true);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{m_capital, m_rate, m_interest, m_days, m_start, m_end})
+        field->setMinimumWidth(120);
+
+    SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    connect(m_capital, &NumericEntry::valueChanged, this,
+            [&balance](double value) { balance.capital = static_cast<float>(value); });
+    connect(m_rate, &NumericEntry::valueChanged, this,
+            [&balance](double value) { balance.rate = static_cast<float>(value); });
+    connect(m_start, &DateEntry::dateChanged, this,
+            [&balance](int serial) { balance.startDate = serial; });
+    connect(m_end, &DateEntry::dateChanged, this,
+            [&balance](int serial) { balance.endDate = serial; });
+    connect(m_start, &DateEntry::dateCleared, this,
+            [&balance] { balance.startDate = DaySerial::kDateNotSet; });
+    connect(m_end, &DateEntry::dateCleared, this,
+            [&balance] { balance.endDate = DaySerial::kDateNotSet; });
+    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum Interest Rate allowed is 40%");
+    answerDates();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    auto addRow = [&](int row, const QString& text, const QString& unit, QWidget* field,
+                      const QString& after = QString()) {
+        grid->addWidget(label(text), row, 0);
+        grid->addWidget(label(unit), row, 1, Qt::AlignRight);
+        grid->addWidget(field, row, 2);
+        if (!after.isEmpty())
+            grid->addWidget(label(after), row, 3);
+    };
+    addRow(0, "Capital amount", "R", m_capital);
+    addRow(1, "Start date", "", m_start);
+    addRow(2, "End date", "", m_end);
+    addRow(3, "Interest rate", "", m_rate, "% p.a.");
+    addRow(4, "Interest accrued", "R", m_interest);
+    addRow(5, "Number of days", "", m_days);
+
+    auto* rateSpin = new SpinControl(this);
+    rateSpin->setObjectName("spRate");
+    auto* dateSpin = new SpinControl(this);
+    dateSpin->setObjectName("spDate");
+    connect(rateSpin, &SpinControl::spinUp, this, [this] { spinRate(1); });
+    connect(rateSpin, &SpinControl::spinDown, this, [this] { spinRate(-1); });
+    connect(dateSpin, &SpinControl::spinUp, this, [this] { spinDate(1); });
+    connect(dateSpin, &SpinControl::spinDown, this, [this] { spinDate(-1); });
+    auto* spins = new QHBoxLayout;
+    spins->addWidget(label("Interest rate"));
+    spins->addWidget(rateSpin);
+    spins->addSpacing(20);
+    spins->addWidget(label("Date"));
+    spins->addWidget(dateSpin);
+    spins->addStretch();
+
+    m_ok = new QPushButton("&OK", this);
+    m_ok->setObjectName("cmdOK");
+    auto* calculate = new QPushButton("&Calculate", this);
+    calculate->setObjectName("cmdCalculate");
+    auto* print = new QPushButton("&Print", this);
+    print->setObjectName("cmdPrint");
+    DefaultButton::install(this, calculate);
+    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
+    connect(calculate, &QPushButton::clicked, this, &frmDayBal::calculate);
+    connect(print, &QPushButton::clicked, this, &frmDayBal::preparePrint);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(calculate);
+    buttons->addWidget(print);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(spins);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    PrintFrameOptions options;
+    options.cancelCaption = "C&ancel";
+    m_printFrame = new PrintFrame(options, this);
+    m_printFrame->setObjectName("Frame1");
+    m_printFrame->hide();
+    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
+        if (!m_job)
+            return;
+        ReportRunner& runner = m_context.reportRunner;
+        runner.setDestination(destination);
+        runner.print(*m_job);
+    });
+
+    setTabOrder(m_capital, m_start);
+    setTabOrder(m_start, m_end);
+    setTabOrder(m_end, m_rate);
+    setTabOrder(m_rate, calculate);
+}
+
+void frmDayBal::answerDates() {
+    const SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    // Each date field's allowed range follows the other date as the field gets the focus.
+    connect(m_end, &DateEntry::focusEntered, this, [this, &balance] {
+        if (balance.startDate > 0) {
+            m_end->setEarliest(balance.startDate);
+            m_end->setLatest(balance.startDate + kMostDays);
+        }
+    });
+    connect(m_start, &DateEntry::focusEntered, this, [this, &balance] {
+        if (balance.endDate > 0) {
+            m_start->setEarliest(balance.endDate - kMostDays);
+            m_start->setLatest(balance.endDate - 1);
+        }
+    });
+    for (DateEntry* date : {m_start, m_end})
+        connect(date, &DateEntry::invalidDate, this, [this, date](const QString& text) {
+            if (text.trimmed().isEmpty())
+                return;
+            Messages::show(this, MessageIcon::Error, "INVALID DATE",
+                           "The date entered is invalid please enter a valid date.");
+            date->setFocus();
+        });
+    connect(m_end, &DateEntry::outOfRange, this, [this] {
+        Messages::show(this, MessageIcon::Error, "DATE OUT OF RANGE",
+                       "The date entered is more than 30 years(360 months) after " +
+                           m_start->text() + ".");
+        m_end->setFocus();
+    });
+    connect(m_start, &DateEntry::outOfRange, this, [this] {
+        Messages::show(this, MessageIcon::Error, "DATE OUT OF RANGE",
+                       "The date entered is more than 30 years(360 months) before " +
+                           m_end->text() + ".");
+        m_start->setFocus();
+    });
+}
+
+void frmDayBal::activate() {
+    const SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    display(m_capital, balance.capital);
+    display(m_rate, balance.rate);
+    for (auto [field, serial] :
+         {std::pair{m_start, balance.startDate}, std::pair{m_end, balance.endDate}}) {
+        const QSignalBlocker quiet(field);
+        if (serial >= kFirstRealDate)
+            field->setDate(serial);
+        else
+            field->clear();
+    }
+    calculate();
+}
+
+void frmDayBal::calculate() {
+    if (!m_start->date() || !m_end->date()) {
+        m_last = {};
+        display(m_interest, 0);
+        display(m_days, 0);
+        return;
+    }
+    WaitCursor hourglass;
+    const SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    m_last =
+        calculateDailyBalance(static_cast<float>(balance.capital), static_cast<float>(balance.rate),
+                              balance.startDate, balance.endDate);
+    display(m_interest, m_last.interest);
+    display(m_days, m_last.days);
+}
+
+void frmDayBal::spinDate(int days) {
+    SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    if (!m_start->date())
+        return;
+    // An end date not set yet starts from the start date; it never falls before it.
+    int end = (m_end->date() ? balance.endDate : balance.startDate) + days;
+    if (end < balance.startDate)
+        end = balance.startDate;
+    balance.endDate = end;
+    {
+        const QSignalBlocker quiet(m_end);
+        m_end->setDate(end);
+    }
+    calculate();
+}
+
+void frmDayBal::spinRate(double sign) {
+    SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    if (balance.rate == 0)
+        return;
+    double rate = balance.rate + sign * balance.rateStep;
+    if (sign > 0) {
+        if (rate == 0)
+            QApplication::beep();
+        if (rate > kHighestSpunRate)
+            rate = balance.rateStep;
+    } else if (rate == 0) {
+        QApplication::beep();
+        rate = kHighestSpunRate;
+    }
+    // The field takes no rate above its limit: a spin past it stops there, with a beep.
+    if (rate > kHighestRate) {
+        QApplication::beep();
+        rate = kHighestRate;
+    }
+    balance.rate = static_cast<float>(rate);
+    display(m_rate, balance.rate);
+    calculate();
+    m_ok->setFocus();
+}
+
+void frmDayBal::preparePrint() {
+    const SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    std::optional<PrintRecord> record = FinancePrint::dailyBalanceRecord(
+        static_cast<float>(balance.capital), static_cast<float>(balance.rate), balance.startDate,
+        balance.endDate, m_last);
+    if (!record) {
+        m_ok->setFocus();
+        return;
+    }
+    m_job = std::make_unique<PrintJob>(FinanceJobs::record(
+        FinancePrint::kDailyBalanceTable, std::move(*record), FinancePrint::kDailyBalanceReport));
+    m_printFrame->adjustSize();
+    m_printFrame->move((width() - m_printFrame->width()) / 2,
+                       (height() - m_printFrame->height()) / 3);
+    m_printFrame->present();
+}

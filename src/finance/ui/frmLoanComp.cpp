@@ -1,0 +1,199 @@
+#include "finance/ui/frmLoanComp.h"
+
+#include "calcstate/SharedCalcState.h"
+#include "common/DisplayMask.h"
+#include "common/PrintJob.h"
+#include "controls/DefaultButton.h"
+#include "controls/GridCopy.h"
+#include "controls/NumericEntry.h"
+#include "controls/WaitCursor.h"
+#include "finance/FinancePrint.h"
+#include "finance/LoanCalculation.h"
+#include "finance/ui/ChartPanel.h"
+#include "finance/ui/FinanceCharts.h"
+#include "finance/ui/FinanceJobs.h"
+#include "finance/ui/GridTextModel.h"
+#include "report/PrintFrame.h"
+#include "report/ReportRunner.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr int kRowTwips = 250;
+
+int pixels(double twips) {
+    return int(std::lround(twips / kTwipsPerPixel));
+}
+
+const QStringList kHeadings = {" Period ", "Monthly repayment", "   Total Interest   ",
+                               "  Total Paid    "};
+
+} // namespace
+
+frmLoanComp::frmLoanComp(CalculatorContext& context, QWidget* parent)
+    : FinanceWindow(context, QStringLiteral("frmLoanComp"), QStringLiteral("Loan Comparison"),
+                    parent) {
+    buildWindow();
+}
+
+frmLoanComp::~frmLoanComp() = default;
+
+void frmLoanComp::buildWindow() {
+    m_bond = new NumericEntry(this);
+    m_bond->setObjectName("numBAmt");
+    m_bond->setMask(DisplayMask::TwoDecimals);
+    m_bond->setMinimumWidth(130);
+    m_rate = new NumericEntry(this);
+    m_rate->setObjectName("numIntRate");
+    m_rate->setMask(DisplayMask::ThreeDecimals);
+    m_rate->setMinimum(0);
+    m_rate->setMaximum(kLoanRateLimit);
+    SharedCalcState::LoanComparison& comparison = m_context.state.loanComparison;
+    connect(m_bond, &NumericEntry::valueChanged, this,
+            [&comparison](double value) { comparison.bondAmount = value; });
+    connect(m_rate, &NumericEntry::valueChanged, this,
+            [&comparison](double value) { comparison.rate = value; });
+    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
+
+    m_model = new GridTextModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName("grdPayments");
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(pixels(kRowTwips));
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setFixedHeight(pixels(kRowTwips) + 2);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    GridCopy::install(m_grid);
+    m_model->setTexts(kHeadings, {});
+    sizeGrid();
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(label("Bond amount"), 0, 0);
+    fields->addWidget(label(": R"), 0, 1);
+    fields->addWidget(m_bond, 0, 2);
+    fields->addWidget(label("Interest rate"), 1, 0);
+    fields->addWidget(label(":"), 1, 1);
+    fields->addWidget(m_rate, 1, 2);
+    fields->addWidget(label("%p.a."), 1, 3);
+    fields->setColumnStretch(4, 1);
+
+    m_ok = new QPushButton("&OK", this);
+    m_ok->setObjectName("cmdOK");
+    auto* calculate = new QPushButton("&Calculate", this);
+    calculate->setObjectName("cmdCalculate");
+    auto* print = new QPushButton("&Print", this);
+    print->setObjectName("cmdPrint");
+    DefaultButton::install(this, calculate);
+    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
+    connect(calculate, &QPushButton::clicked, this, &frmLoanComp::calculate);
+    connect(print, &QPushButton::clicked, this, &frmLoanComp::preparePrint);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(calculate);
+    buttons->addWidget(print);
+
+    auto* form = new QVBoxLayout;
+    form->addLayout(fields);
+    form->addWidget(m_grid);
+    form->addLayout(buttons);
+    m_charts = new ChartPanel(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->addLayout(form);
+    outer->addWidget(m_charts);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_charts, &ChartPanel::resized, this, [this] {
+        adjustSize();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->adjustSize();
+    });
+
+    PrintFrameOptions options;
+    options.cancelCaption = "C&ancel";
+    m_printFrame = new PrintFrame(options, this);
+    m_printFrame->setObjectName("Frame1");
+    m_printFrame->hide();
+    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
+        if (!m_job)
+            return;
+        ReportRunner& runner = m_context.reportRunner;
+        runner.setDestination(destination);
+        runner.print(*m_job);
+    });
+
+    setTabOrder(m_bond, m_rate);
+    setTabOrder(m_rate, calculate);
+}
+
+void frmLoanComp::sizeGrid() {
+    // " Period " is its heading's width times 1.2; the others have fixed widths.
+    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    const int widths[4] = {
+        int(std::round(metrics.horizontalAdvance(kHeadings[0]) * 1.2 * kTwipsPerPixel)), 1750, 1600,
+        1600};
+    int total = 20;
+    for (int column = 0; column < 4; ++column) {
+        m_grid->setColumnWidth(column, pixels(widths[column]));
+        total += widths[column];
+    }
+    m_grid->setFixedSize(pixels(total) + 2 * m_grid->frameWidth(),
+                         pixels(7 * kRowTwips) + 2 * m_grid->frameWidth() + 4);
+}
+
+void frmLoanComp::activate() {
+    const SharedCalcState::LoanComparison& comparison = m_context.state.loanComparison;
+    display(m_bond, comparison.bondAmount);
+    display(m_rate, comparison.rate);
+    calculate();
+}
+
+void frmLoanComp::calculate() {
+    const SharedCalcState::LoanComparison& state = m_context.state.loanComparison;
+    m_last = compareLoanTerms(state.bondAmount, static_cast<float>(state.rate));
+    WaitCursor hourglass;
+    QVector<QStringList> rows;
+    auto text = [](double value) {
+        return QString::fromStdString(DisplayFormat::format(value, DisplayMask::GridWithZero));
+    };
+    for (const ComparisonTerm& term : m_last.terms)
+        rows.append({QString::fromStdString(term.label), text(term.monthlyRepayment),
+                     text(term.totalInterest), text(term.totalPaid)});
+    m_model->setTexts(kHeadings, rows);
+    sizeGrid();
+    m_charts->setCharts({FinanceCharts::comparisonChart(m_last)});
+}
+
+void frmLoanComp::preparePrint() {
+    const SharedCalcState::LoanComparison& state = m_context.state.loanComparison;
+    // The grid's figures as last calculated, beside the bond amount and rate as they stand.
+    std::optional<PrintRecord> record = FinancePrint::loanComparisonRecord(
+        state.bondAmount, static_cast<float>(state.rate), m_last);
+    if (!record) {
+        m_ok->setFocus();
+        return;
+    }
+    m_job = std::make_unique<PrintJob>(FinanceJobs::comparison(std::move(*record), m_last));
+    m_printFrame->adjustSize();
+    m_printFrame->move((m_grid->width() - m_printFrame->width()) / 2,
+                       (height() - m_printFrame->height()) / 3);
+    m_printFrame->present();
+}

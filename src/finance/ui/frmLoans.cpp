@@ -1,0 +1,346 @@
+#include "finance/ui/frmLoans.h"
+
+#include "calcstate/SharedCalcState.h"
+#include "controls/DefaultButton.h"
+#include "controls/Messages.h"
+#include "controls/NumericEntry.h"
+#include "controls/WaitCursor.h"
+#include "finance/AmortisationSchedule.h"
+#include "finance/PeriodSearch.h"
+#include "finance/ui/ChartPanel.h"
+#include "finance/ui/FinanceCharts.h"
+#include "finance/ui/FinanceJobs.h"
+#include "finance/ui/LoanGridFrame.h"
+#include "finance/ui/LoanPrintOptions.h"
+#include "report/PrintFrame.h"
+#include "report/ReportRunner.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kSolvedColour(Qt::yellow);
+const QColor kInputColour(Qt::white);
+
+} // namespace
+
+frmLoans::frmLoans(CalculatorContext& context, QWidget* parent)
+    : FinanceWindow(context, QStringLiteral("frmLoans"), QStringLiteral("Loans"), parent) {
+    buildFields();
+    buildButtons();
+}
+
+void frmLoans::buildFields() {
+    SharedCalcState::Loan& loan = m_context.state.loan;
+    auto amount = [this](const char* name) {
+        auto* field = new NumericEntry(this);
+        field->setObjectName(name);
+        field->setMask(DisplayMask::TwoDecimals);
+        field->setMinimumWidth(130);
+        return field;
+    };
+    m_principal = amount("numPrinAmount");
+    m_repayment = amount("numMonRePay");
+    m_totalInterest = amount("numAns1");
+    m_totalRepayments = amount("numAns2");
+    m_totalInterest->setResultField(true);
+    m_totalRepayments->setResultField(true);
+    m_period = new NumericEntry(NumericEntry::Kind::Long, this);
+    m_period->setObjectName("numPeriod");
+    m_period->setMinimum(0);
+    m_period->setMaximum(LoanSearch::kMaxPeriodMonths);
+    m_rate = new NumericEntry(this);
+    m_rate->setObjectName("numIntRate");
+    m_rate->setMask(DisplayMask::ThreeDecimals);
+    m_rate->setMinimum(0);
+    m_rate->setMaximum(kLoanRateLimit);
+
+    connect(m_principal, &NumericEntry::valueChanged, this,
+            [&loan](double value) { loan.principal = value; });
+    connect(m_period, &NumericEntry::valueChanged, this,
+            [&loan](double value) { loan.period = value; });
+    connect(m_rate, &NumericEntry::valueChanged, this,
+            [&loan](double value) { loan.rate = value; });
+    connect(m_repayment, &NumericEntry::valueChanged, this,
+            [&loan](double value) { loan.repayment = value; });
+    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
+    answerRange(m_period, "Incorrect Period!", "The maximum period  allowed is 600 months");
+
+    m_error = new QLabel(QStringLiteral("   Error"), this);
+    m_error->setObjectName("lblError");
+    m_error->setStyleSheet("color: red; font-weight: bold;");
+    m_error->hide();
+    m_modeText = label(QString());
+    m_modeText->setObjectName("lblCalcMode");
+    m_modeText->setStyleSheet("font-weight: bold;");
+
+    auto* heading = label(QStringLiteral("Loans :"));
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    heading->setFont(big);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(heading, 0, 0, 1, 2);
+    grid->addWidget(label(QStringLiteral("Calculate mode")), 1, 0);
+    grid->addWidget(m_modeText, 1, 1, 1, 3);
+    int row = 2;
+    auto addRow = [&](const QString& text, const QString& before, NumericEntry* field,
+                      const QString& after, QWidget* extra = nullptr) {
+        QList<QWidget*> widgets{label(text), label(before), field, label(after)};
+        grid->addWidget(widgets[0], row, 0);
+        grid->addWidget(widgets[1], row, 1);
+        grid->addWidget(field, row, 2);
+        grid->addWidget(widgets[3], row, 3);
+        if (extra)
+            grid->addWidget(extra, row, 4);
+        ++row;
+        return widgets;
+    };
+    addRow("Principal amount", ": R", m_principal, QString());
+    addRow("Period", ":", m_period, "months.");
+    addRow("Interest rate", ":", m_rate, "% p.a.", m_error);
+    addRow("Monthly repayment", ": R", m_repayment, QString());
+    m_totalsRow << addRow("Total Interest", ": R", m_totalInterest, QString());
+    m_totalsRow << addRow("Total Repayments", ": R", m_totalRepayments, QString());
+    for (QWidget* widget : m_totalsRow) {
+        QSizePolicy keep = widget->sizePolicy();
+        keep.setRetainSizeWhenHidden(true); // the window keeps its size as totals come and go
+        widget->setSizePolicy(keep);
+        widget->hide();
+    }
+
+    auto* modeFrame = new QGroupBox(QStringLiteral("Calculate Mode"), this);
+    modeFrame->setObjectName("fraCalcMode");
+    auto* modeLayout = new QVBoxLayout(modeFrame);
+    for (int i = 0; i < 4; ++i) {
+        const auto mode = static_cast<LoanMode>(i);
+        auto* option = new QRadioButton(QString::fromUtf8(LoanModes::text(mode)), modeFrame);
+        option->setObjectName(QStringLiteral("optLoanCalc(%1)").arg(i));
+        modeLayout->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this, mode] { chooseMode(mode); });
+        m_modes[static_cast<std::size_t>(i)] = option;
+    }
+    m_modes[0]->setChecked(true);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid);
+    top->addSpacing(16);
+    top->addWidget(modeFrame, 0, Qt::AlignTop);
+    auto* form = new QVBoxLayout;
+    form->addLayout(top);
+    form->setObjectName("formLayout");
+    auto* outer = new QHBoxLayout(this);
+    outer->addLayout(form);
+    m_charts = new ChartPanel(this);
+    outer->addWidget(m_charts);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_charts, &ChartPanel::resized, this, &frmLoans::relayout);
+
+    m_gridFrame = new LoanGridFrame(this);
+}
+
+void frmLoans::buildButtons() {
+    auto button = [this](const QString& caption, const char* name) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        return b;
+    };
+    m_ok = button("&OK", "cmdOK");
+    auto* calculate = button("&Calculate", "cmdCalculate");
+    auto* finCharges = button("&Fin. charges", "cmdFinCharges");
+    auto* monthly = button("Mo&nthly Amort.", "cmdMonAmort");
+    auto* annual = button("&Annual Amort.", "cmdAnnAmort");
+    auto* print = button("&Print", "cmdPrint");
+    DefaultButton::install(this, calculate);
+    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
+    connect(calculate, &QPushButton::clicked, this, [this] {
+        WaitCursor hourglass;
+        LoanCalc(true);
+    });
+    connect(finCharges, &QPushButton::clicked, this, &frmLoans::toggleTotals);
+    connect(monthly, &QPushButton::clicked, this, &frmLoans::showMonthlyGrid);
+    connect(annual, &QPushButton::clicked, this, &frmLoans::showAnnualGrid);
+    connect(print, &QPushButton::clicked, this, &frmLoans::showPrintFrame);
+    connect(m_gridFrame, &LoanGridFrame::closed, m_ok, [this] { m_ok->setFocus(); });
+
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {m_ok, calculate, finCharges, monthly, annual, print})
+        row->addWidget(b);
+    auto* form = findChild<QVBoxLayout*>("formLayout");
+    form->addSpacing(8);
+    form->addLayout(row);
+
+    m_printOptions = new LoanPrintOptions;
+    PrintFrameOptions options;
+    options.cancelCaption = "C&ancel";
+    options.extraContent = m_printOptions;
+    m_printFrame = new PrintFrame(options, this);
+    m_printFrame->setObjectName("Frame1");
+    m_printFrame->hide();
+    connect(m_printFrame, &PrintFrame::printRequested, this, &frmLoans::print);
+
+    // The fields in the order they are typed; a solved field drops out of it.
+    setTabOrder(m_principal, m_period);
+    setTabOrder(m_period, m_rate);
+    setTabOrder(m_rate, m_repayment);
+    setTabOrder(m_repayment, calculate);
+}
+
+LoanMode frmLoans::mode() const {
+    return LoanModes::fromText(m_context.state.loan.mode).value_or(LoanMode::MonthlyRepayment);
+}
+
+LoanFigures frmLoans::figures() const {
+    const SharedCalcState::Loan& loan = m_context.state.loan;
+    return {loan.principal, loan.period, loan.rate, loan.repayment};
+}
+
+void frmLoans::chooseMode(LoanMode chosen) {
+    m_context.state.loan.mode = std::string(LoanModes::text(chosen));
+    m_modes[static_cast<std::size_t>(chosen)]->setChecked(true);
+    m_modeText->setText(QString::fromUtf8(LoanModes::text(chosen)));
+    const std::array<NumericEntry*, 4> fields = {m_repayment, m_principal, m_period, m_rate};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool solved = i == static_cast<std::size_t>(chosen);
+        fields[i]->setResultField(solved);
+        fields[i]->setHighlight(solved ? kSolvedColour : kInputColour);
+    }
+    (chosen == LoanMode::PrincipalAmount ? m_period : m_principal)->setFocus();
+}
+
+void frmLoans::activate() {
+    chooseMode(mode());
+    const SharedCalcState::Loan& loan = m_context.state.loan;
+    display(m_principal, loan.principal);
+    display(m_period, loan.period);
+    display(m_rate, loan.rate);
+    display(m_repayment, loan.repayment);
+    // Activation solves quietly: a message here would come back with every return to the
+    // window; "&Calculate" tells.
+    LoanCalc(false);
+    showTotals(loan.totalsShown == "DOWN");
+}
+
+LoanResult frmLoans::LoanCalc(bool tell) {
+    SharedCalcState::Loan& loan = m_context.state.loan;
+    m_error->hide();
+    const LoanResult result = ::LoanCalc({mode(), figures(), loan.savedPrincipal});
+    loan.principal = result.loan.principal;
+    loan.period = result.loan.period;
+    loan.rate = result.loan.rate;
+    loan.repayment = result.loan.repayment;
+    loan.savedPrincipal = result.savedPrincipal;
+    m_error->setVisible(result.rateAboveLimit);
+    showFigures();
+    refreshCharts();
+    if (tell && result.message)
+        Messages::show(this, MessageIcon::Error, QString::fromStdString(result.message->title),
+                       QString::fromStdString(result.message->text));
+    return result;
+}
+
+void frmLoans::showFigures() {
+    const SharedCalcState::Loan& loan = m_context.state.loan;
+    display(m_principal, loan.principal);
+    display(m_period, loan.period);
+    display(m_rate, loan.rate);
+    display(m_repayment, loan.repayment);
+    if (loan.totalsShown == "DOWN") {
+        display(m_totalInterest, figures().totalInterest());
+        display(m_totalRepayments, figures().totalRepayments());
+    }
+}
+
+void frmLoans::showTotals(bool shown) {
+    m_context.state.loan.totalsShown = shown ? "DOWN" : "UP";
+    for (QWidget* widget : m_totalsRow)
+        widget->setVisible(shown);
+    showFigures();
+}
+
+void frmLoans::toggleTotals() {
+    showTotals(m_context.state.loan.totalsShown != "DOWN");
+}
+
+void frmLoans::showMonthlyGrid() {
+    SharedCalcState::Amortisation& amortisation = m_context.state.amortisation;
+    const auto months = Amortisation::monthly(figures());
+    amortisation.monthlyGridFlag = months ? 1 : 0;
+    if (!months) {
+        m_principal->setFocus();
+        return;
+    }
+    m_gridFrame->showMonthly(*months);
+    m_gridFrame->move((width() - m_charts->width() - m_gridFrame->width()) / 2, 4);
+    m_gridFrame->grid()->setFocus();
+}
+
+void frmLoans::showAnnualGrid() {
+    SharedCalcState::Amortisation& amortisation = m_context.state.amortisation;
+    const auto years = Amortisation::annual(figures());
+    amortisation.annualGridFlag = years ? 1 : 0;
+    if (!years) {
+        m_principal->setFocus();
+        return;
+    }
+    amortisation.fullYears = static_cast<short>(years->fullYears);
+    amortisation.fullYearsCopy = amortisation.fullYears;
+    amortisation.annualStatus = static_cast<short>(years->status);
+    amortisation.rowCount = static_cast<short>(years->rows.size());
+    m_gridFrame->showAnnual(*years);
+    m_gridFrame->move((width() - m_charts->width() - m_gridFrame->width()) / 2, 4);
+    m_gridFrame->grid()->setFocus();
+}
+
+void frmLoans::refreshCharts() {
+    const LoanFigures loan = figures();
+    const auto months = Amortisation::monthly(loan);
+    const auto years = Amortisation::annualForPrint(loan);
+    if (!months || !years) {
+        m_charts->clearCharts();
+        return;
+    }
+    m_charts->setCharts(
+        {FinanceCharts::balanceChart(*months), FinanceCharts::yearlyChart(years->rows)});
+}
+
+void frmLoans::relayout() {
+    adjustSize();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
+}
+
+void frmLoans::showPrintFrame() {
+    m_printFrame->adjustSize();
+    m_printFrame->move((width() - m_charts->width() - m_printFrame->width()) / 2,
+                       (height() - m_printFrame->height()) / 3);
+    m_printFrame->present();
+}
+
+void frmLoans::print(short destination) {
+    WaitCursor hourglass;
+    LoanCalc(false);
+    const std::optional<PrintJob> job =
+        FinanceJobs::loan(mode(), figures(), m_context.state.loan.totalsShown == "DOWN",
+                          m_printOptions->amortisation());
+    if (!job) {
+        // Nothing to print: the print frame stays open.
+        QTimer::singleShot(0, m_printFrame, &PrintFrame::present);
+        return;
+    }
+    ReportRunner& runner = m_context.reportRunner;
+    runner.setDestination(destination);
+    runner.print(*job);
+}

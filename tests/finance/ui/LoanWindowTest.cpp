@@ -1,0 +1,211 @@
+// The loan window as a clerk works it: the four modes, the totals, activation, the grids and
+// their refusals, copying a grid, and printing with and without amortisation.
+#include "controls/GridCopy.h"
+#include "finance/ui/ChartPanel.h"
+#include "finance/ui/FinanceWindowFixture.h"
+#include "finance/ui/frmLoans.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+using LoanWindow = FinanceWindowFixture<frmLoans>;
+
+QRadioButton* modeButton(frmLoans& window, int index) {
+    return window.findChild<QRadioButton*>(QStringLiteral("optLoanCalc(%1)").arg(index));
+}
+
+void fillLoan(LoanWindow& t, const QString& principal, const QString& period, const QString& rate) {
+    t.type("numPrinAmount", principal);
+    t.type("numPeriod", period);
+    t.type("numIntRate", rate);
+    t.click("cmdCalculate");
+}
+
+} // namespace
+
+TEST_F(LoanWindow, EachModeSolvesItsFieldYellowReadOnlyAndOutOfTheTabOrder) {
+    const char* solved[4] = {"numMonRePay", "numPrinAmount", "numPeriod", "numIntRate"};
+    const char* first[4] = {"numPrinAmount", "numPeriod", "numPrinAmount", "numPrinAmount"};
+    for (int mode = 0; mode < 4; ++mode) {
+        modeButton(*window, mode)->click();
+        SCOPED_TRACE(mode);
+        for (const char* name : solved) {
+            NumericEntry* f = field(name);
+            const bool isSolved = name == solved[mode];
+            EXPECT_EQ(f->isReadOnly(), isSolved) << name;
+            EXPECT_EQ(f->focusPolicy() == Qt::StrongFocus, !isSolved) << name;
+            EXPECT_EQ(f->highlight(), isSolved ? QColor(Qt::yellow) : QColor(Qt::white)) << name;
+        }
+        EXPECT_EQ(window->focusWidget(), field(first[mode]));
+        EXPECT_EQ(window->findChild<QLabel*>("lblCalcMode")->text(),
+                  modeButton(*window, mode)->text());
+        EXPECT_EQ(state.loan.mode, modeButton(*window, mode)->text().toStdString());
+    }
+}
+
+TEST_F(LoanWindow, RepaymentOf100000Over240MonthsAt10) {
+    fillLoan(*this, "100000", "240", "10");
+    EXPECT_EQ(field("numMonRePay")->text(), " 965.02");
+    EXPECT_NEAR(state.loan.repayment, 965.0216, 1e-4);
+}
+
+TEST_F(LoanWindow, FinChargesShowsAndHidesTheTotals) {
+    fillLoan(*this, "100000", "240", "10");
+    EXPECT_FALSE(field("numAns1")->isVisible());
+    click("cmdFinCharges");
+    EXPECT_TRUE(field("numAns1")->isVisible());
+    EXPECT_EQ(state.loan.totalsShown, "DOWN");
+    EXPECT_NEAR(field("numAns2")->value(), state.loan.repayment * 240, 1e-6);
+    EXPECT_NEAR(field("numAns1")->value(), state.loan.repayment * 240 - 100000, 1e-6);
+    click("cmdFinCharges");
+    EXPECT_FALSE(field("numAns1")->isVisible());
+    EXPECT_EQ(state.loan.totalsShown, "UP");
+}
+
+TEST_F(LoanWindow, ReopeningSolvesFromTheSharedState) {
+    state.loan.mode = "Principal amount";
+    state.loan.period = 240;
+    state.loan.rate = 10;
+    state.loan.repayment = 965.02;
+    state.loan.totalsShown = "DOWN";
+    open();
+    EXPECT_TRUE(modeButton(*window, 1)->isChecked());
+    EXPECT_EQ(field("numPrinAmount")->text(), " 99999.83");
+    EXPECT_TRUE(field("numPrinAmount")->isReadOnly());
+    EXPECT_TRUE(field("numAns1")->isVisible());
+}
+
+TEST_F(LoanWindow, RateAbove50ShowsError) {
+    modeButton(*window, 3)->click();
+    type("numPrinAmount", "1000");
+    type("numPeriod", "12");
+    type("numMonRePay", "1000");
+    click("cmdCalculate");
+    EXPECT_GT(state.loan.rate, 50);
+    EXPECT_TRUE(window->findChild<QLabel*>("lblError")->isVisible());
+    type("numMonRePay", "90");
+    click("cmdCalculate");
+    EXPECT_FALSE(window->findChild<QLabel*>("lblError")->isVisible());
+}
+
+TEST_F(LoanWindow, RangeMessagesPutTheFocusBack) {
+    messages.expectMessages();
+    type("numIntRate", "51");
+    type("numPeriod", "601");
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.messages[0].title, "Incorrect Interest Rate!");
+    EXPECT_EQ(messages.messages[0].text, "The maximum interest rate allowed is 50%");
+    EXPECT_EQ(messages.messages[1].title, "Incorrect Period!");
+    EXPECT_EQ(messages.messages[1].text, "The maximum period  allowed is 600 months");
+    EXPECT_EQ(window->focusWidget(), field("numPeriod"));
+}
+
+TEST_F(LoanWindow, PeriodSearchWithNoAnswerSaysSo) {
+    messages.expectMessages();
+    modeButton(*window, 2)->click();
+    type("numPrinAmount", "1000");
+    type("numIntRate", "10");
+    type("numMonRePay", "5000");
+    click("cmdCalculate");
+    EXPECT_EQ(state.loan.period, 0);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].title, "Incorrect Monthly Repayment!");
+}
+
+TEST_F(LoanWindow, GridsOfA25MonthLoan) {
+    fillLoan(*this, "10000", "25", "12");
+    auto* grid = window->findChild<QTableView*>("grdPayments");
+    click("cmdMonAmort");
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->model()->rowCount(), 25);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), " Month   ");
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(state.amortisation.monthlyGridFlag, 1);
+    const QString copied = GridCopy::text(grid);
+    EXPECT_EQ(copied.count('\n'), 26);
+    EXPECT_TRUE(copied.startsWith("Month\tCapital payment\tInterest payment\tBalance\n1\t"));
+
+    click("cmdAnnAmort");
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(grid->model()->index(2, 0).data().toString(), "3");
+    EXPECT_EQ(grid->model()->index(2, 3).data().toString().trimmed(), ".00");
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(state.amortisation.annualStatus, 2);
+    EXPECT_EQ(state.amortisation.fullYears, 2);
+
+    grid->selectionModel()->select(grid->model()->index(0, 1), QItemSelectionModel::Select);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              grid->model()->index(0, 1).data().toString().trimmed() + "\n");
+
+    window->findChild<QPushButton*>("cmdGridClose")->click();
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(window->focusWidget(), button("cmdOK"));
+}
+
+TEST_F(LoanWindow, GridsRefuseIncompleteOrShortLoans) {
+    fillLoan(*this, "10000", "12", "12");
+    auto* grid = window->findChild<QTableView*>("grdPayments");
+    click("cmdAnnAmort");
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(state.amortisation.annualGridFlag, 0);
+    EXPECT_EQ(window->focusWidget(), field("numPrinAmount"));
+    type("numIntRate", "0");
+    click("cmdCalculate");
+    click("cmdMonAmort");
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(state.amortisation.monthlyGridFlag, 0);
+}
+
+TEST_F(LoanWindow, ChartsFollowTheLoanInACollapsedPanel) {
+    auto* panel = window->findChild<ChartPanel*>("chartPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isExpanded());
+    fillLoan(*this, "10000", "25", "12");
+    EXPECT_EQ(panel->chartCount(), 2);
+    const int narrow = window->width();
+    panel->setExpanded(true);
+    EXPECT_GT(window->sizeHint().width(), narrow);
+}
+
+TEST_F(LoanWindow, PrintIsRefusedWithoutAllFourFigures) {
+    click("cmdPrint");
+    printFrame()->findChild<QPushButton*>("cmdVR")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(runner.lastPreviewWindow(), nullptr);
+    EXPECT_TRUE(printFrame()->isVisible()) << "the print frame stays open";
+}
+
+TEST_F(LoanWindow, PrintsTheLoanWithMonthlyAmortisationAndCharts) {
+    fillLoan(*this, "10000", "25", "12");
+    click("cmdPrint");
+    printFrame()->findChild<QCheckBox*>("Check1")->setChecked(true);
+    printFrame()->findChild<QRadioButton*>("optMonthly")->setChecked(true);
+    const QString text = previewAndExport();
+    ASSERT_NE(runner.lastPreviewWindow(), nullptr);
+    EXPECT_EQ(runner.lastPreviewWindow()->windowTitle(),
+              "Annual repayment of Loan with Monthly Amortisation - To export printout click on "
+              "the suitcase button or goto Help");
+    for (const char* expected :
+         {"Monthlyrepayment", "10000.00", "25", "12.000", "Month", "Amortisationschedule"})
+        EXPECT_TRUE(text.contains(expected)) << expected << " not in " << text.toStdString();
+    EXPECT_EQ(picturesIn(folder.file("export.pdf")), 2);
+}
+
+TEST_F(LoanWindow, PrintsThePlainLoanWithoutCharts) {
+    fillLoan(*this, "100000", "240", "10");
+    click("cmdPrint");
+    const QString text = previewAndExport();
+    EXPECT_TRUE(text.contains("965.02")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Amortisationschedule"));
+    EXPECT_EQ(picturesIn(folder.file("export.pdf")), 0);
+}
