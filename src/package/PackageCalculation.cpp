@@ -42,7 +42,48 @@ bool fringeBenefitsAboveNet(const PackageInput& in) {
     return benefits > in.requiredNetOrPackage;
 }
 
+/// The gross salary is built up from the required net, not from the cash salary found; the
+/// total cost adds what the employer pays besides.
+void grossUpTotals(const PackageInput& in, PackageResult& r) {
+    r.grossSalary = in.requiredNetOrPackage + r.medicalDeductions + r.employeeUif + r.taxDeduction +
+                    in.employeeMedical + in.otherExpensesTotal() + r.employeeFund;
+    r.totalCostToCompany = r.grossSalary + in.employerMedical + r.employerUif + r.skillsLevy +
+                           in.employerCarCost + r.employerFund;
+}
+
+/// Expenses paid out of the package cannot be taken home as well, so the take-home pay leaves
+/// out the other expenses in the annual window as in the monthly one.
+void forwardTotals(const PackageInput& in, PackageResult& r) {
+    r.takeHomePay = in.requiredNetOrPackage - in.employeeMedical - in.otherTaxableFringeBenefits -
+                    r.employeeFund - r.medicalDeductions - r.employeeUif - r.taxDeduction -
+                    in.employerMedical - r.employerFund - in.otherExpensesTotal();
+    r.totalCostToCompany = in.requiredNetOrPackage + r.employerFund + r.employerUif + r.skillsLevy +
+                           in.employerCarCost;
+}
+
 } // namespace
+
+PackageResult PackageCalculation::resultsAfterStop(const PackageInput& in,
+                                                   const PackageResult& kept) {
+    PackageResult r = kept;
+    r.direction = in.direction;
+    r.period = in.period;
+    // The fund amounts and medical deductions as they stand in the window now.
+    r.employeeFund = in.employeeFundAmount;
+    r.employerFund = in.employerFundAmount;
+    r.medicalDeductions = in.direction == PackageDirection::GrossUp ? in.medicalDeductions : 0;
+    r.onceOffCarCost = 0;
+    r.grossSalary = 0;
+    r.takeHomePay = 0;
+    if (in.direction == PackageDirection::GrossUp) {
+        r.fundWarning = kept.employeeFund + kept.employerFund > kept.fundDeductionLimit;
+        grossUpTotals(in, r);
+    } else {
+        r.fundWarning = false;
+        forwardTotals(in, r);
+    }
+    return r;
+}
 
 PackageOutcome PackageCalculation::calculate(const PackageInput& input,
                                              const StandingChoices2023& choices) const {
@@ -85,12 +126,7 @@ PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
         t.cashSalary + in.employerMedical + in.employeeMedical + b.taxableTravel + t.employerFund,
         b.fundCap);
     finishCommon(in, rules, r);
-
-    // The gross salary is built up from the required net, not from the cash salary found.
-    r.grossSalary = in.requiredNetOrPackage + r.medicalDeductions + r.employeeUif + r.taxDeduction +
-                    in.employeeMedical + b.otherExpenses + r.employeeFund;
-    r.totalCostToCompany = r.grossSalary + in.employerMedical + r.employerUif + r.skillsLevy +
-                           in.employerCarCost + r.employerFund;
+    grossUpTotals(in, r);
     return r;
 }
 
@@ -101,13 +137,6 @@ PackageOutcome PackageCalculation::forward(const PackageInput& in,
     PackageResult r = startResult(in, b);
     ForwardPackage::workingValues(in, choices, b, rules, r);
     finishCommon(in, rules, r);
-
-    // Expenses paid out of the package cannot be taken home as well, so the take-home pay
-    // leaves out the other expenses in the annual window as in the monthly one.
-    r.takeHomePay = in.requiredNetOrPackage - in.employeeMedical - in.otherTaxableFringeBenefits -
-                    r.employeeFund - r.medicalDeductions - r.employeeUif - r.taxDeduction -
-                    in.employerMedical - r.employerFund - b.otherExpenses;
-    r.totalCostToCompany = in.requiredNetOrPackage + r.employerFund + r.employerUif + r.skillsLevy +
-                           in.employerCarCost;
+    forwardTotals(in, r);
     return r;
 }

@@ -20,6 +20,13 @@ public:
 
     PackageOutcome calculate(const PackageInput& input, const StandingChoices2023& choices) const;
 
+    /// What a window shows after a calculation that stopped without a result: the working
+    /// values it kept from its last completed calculation (`kept`; all 0 after load), with the
+    /// gross salary or take-home pay and the total cost to the company derived afresh from
+    /// them and the inputs as they now stand. The once-off car cost is never shown then; the
+    /// gross-up windows judge the fund warning on the kept values, the forward windows hide it.
+    static PackageResult resultsAfterStop(const PackageInput& input, const PackageResult& kept);
+
 private:
     PackageOutcome grossUp(const PackageInput& input, const StandingChoices2023& choices) const;
     PackageOutcome forward(const PackageInput& input, const StandingChoices2023& choices) const;

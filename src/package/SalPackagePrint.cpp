@@ -46,6 +46,16 @@ Target target(PackageDirection direction, PackagePeriod period) {
                   : Target{kForwardMonthlyReportFile, kForwardMonthlyTitle};
 }
 
+PrintJob job(const SalPackagePrintValues& values) {
+    const Target where = target(values.input.direction, values.input.period);
+    PrintJob print;
+    print.reportFile = where.reportFile;
+    print.title = where.previewTitle;
+    print.table = kTable;
+    print.record = record(values);
+    return print;
+}
+
 std::string plainDecimal(double value) {
     constexpr double kLargestWithoutExponent = 1e15;
     char text[64];

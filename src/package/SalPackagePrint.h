@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PrintJob.h"
 #include "common/PrintRecord.h"
 #include "package/PackageDirection.h"
 #include "package/PackagePeriod.h"
@@ -39,6 +40,9 @@ Target target(PackageDirection direction, PackagePeriod period);
 /// it stands in the table, and the monthly gross-up window also `ProvDeduct`, `ProvDeductCC` and
 /// `RADeduct`: those fields are not in their records.
 PrintRecord record(const SalPackagePrintValues& values);
+
+/// The whole print of a package window: its report file and preview title, and the record.
+PrintJob job(const SalPackagePrintValues& values);
 
 /// An amount as plain decimal text: no digit grouping, no fixed decimals (250000, 1234.5).
 std::string plainDecimal(double value);

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "calcstate/CalculatorContext.h"
+#include "package/PackageInput.h"
+#include "package/PackageResult.h"
+#include "package/PackageStop.h"
+#include "taxcore/StandingChoices2023.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class NumericEntry;
+class PackageSetupPanel;
+class PrintFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+/// What the four salary package windows share: the employee side on the left and the frame
+/// "Cost to company" on the right, on the same rows; "Other Expenses :" with four descriptions
+/// and amounts; the results; the red line "R/Fund contributions exceed allowable limits!"; the
+/// buttons "&OK", "&Calculate" (the default: Enter runs it), "&Settings" and "&Print"; the setup
+/// panel and the print frame raised over the window. The direction (gross-up or forward) and
+/// the period (a year or a month) are data: the windows differ only in their Appearance.
+///
+/// Loading reads the standing choices and starts with everything at 0; nothing is calculated
+/// until Calculate (or the setup panel's OK, or Print).
+class PackageWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct Appearance {
+        QString caption;
+        PackageDirection direction = PackageDirection::GrossUp;
+        PackagePeriod period = PackagePeriod::Annual;
+        int setupTopTwips = 0; ///< top of the setup panel
+        int printTopTwips = 0; ///< top of the print frame
+    };
+
+    const StandingChoices2023& standingChoices() const { return m_choices; }
+    const PackageInput& input() const { return m_input; }
+    /// What the result fields show: the last calculation's results, or after a calculation
+    /// that stopped, the kept working values with the totals derived afresh.
+    const PackageResult& shownResult() const { return m_shown; }
+    /// The no-result mark: the last calculation stopped without a result.
+    bool noResult() const { return m_noResult; }
+
+    /// Calculate: works the package out from the window's state and shows the results, or
+    /// shows why it stopped (a message where there is one) and refills the result fields from
+    /// the kept working values.
+    void calculate();
+
+    /// Writes the `SalPackage` print record from the window's fields and the name typed in the
+    /// print frame, and runs the window's report to the destination (PrintDestination).
+    void SalPackPrint(short destination);
+
+protected:
+    PackageWindow(CalculatorContext& context, Appearance appearance, QWidget* parent);
+
+private:
+    enum Column {
+        LabelColumn,
+        RandColumn,
+        FieldColumn,
+        GapColumn,
+        FrameLeftColumn,
+        CostRandColumn,
+        CostFieldColumn,
+        FrameRightColumn,
+        kColumns
+    };
+
+    bool grossUp() const { return m_appearance.direction == PackageDirection::GrossUp; }
+    bool annual() const { return m_appearance.period == PackagePeriod::Annual; }
+
+    void buildRows();
+    void buildOtherExpenses();
+    void buildResults();
+    void buildWarningAndButtons();
+    void buildPanels();
+
+    /// A row: label, "R" for an amount, the field; `store` receives every new value at once.
+    NumericEntry* addInputRow(const QString& label, const char* name, bool rand,
+                              std::function<void(double)> store);
+    NumericEntry* addResultRow(const QString& label, const char* name);
+    /// A field of the cost to company side on row `row`.
+    NumericEntry* addCostField(int row, const char* name, bool result,
+                               std::function<void(double)> store);
+    /// Whole-number field of a 16-bit count (age, beneficiaries).
+    static void makeCountField(NumericEntry* field);
+    int lastRow() const { return m_nextRow - 1; }
+
+    void loadStandingChoices();
+    void showResults();
+    void showStop(const PackageStop& stop);
+    void showSetupPanel();
+    void confirmSetup();
+    void showPrintFrame();
+    void printDone();
+    void setButtonsEnabled(bool ok, bool calculate, bool settings, bool print);
+    void closeWindow();
+
+    CalculatorContext& m_context;
+    Appearance m_appearance;
+    StandingChoices2023 m_choices;
+    PackageInput m_input;
+    PackageResult m_kept;  ///< the working values of the last completed calculation
+    PackageResult m_shown; ///< what the result fields show
+    bool m_noResult = false;
+    std::optional<PackageStop::Reason> m_lastStop;
+
+    // The cost to company side's mirrors: editable, they reach only the print record.
+    double m_packageCostToCompany = 0;
+    double m_travelCostToCompany = 0;
+    double m_otherBenefitsCostToCompany = 0;
+    std::array<double, 4> m_otherExpensesCostToCompany{};
+
+    QGridLayout* m_rows = nullptr;
+    int m_nextRow = 0;
+    QGroupBox* m_costFrame = nullptr;
+    NumericEntry* m_medicalDeductions = nullptr; ///< gross-up only
+    NumericEntry* m_beneficiaries = nullptr;
+    NumericEntry* m_employeeFund = nullptr;
+    NumericEntry* m_employerFund = nullptr;
+    NumericEntry* m_employeeUif = nullptr;
+    NumericEntry* m_employerUif = nullptr;
+    NumericEntry* m_skillsLevy = nullptr;
+    NumericEntry* m_taxDue = nullptr;
+    NumericEntry* m_taxCredit = nullptr;
+    NumericEntry* m_taxDeduction = nullptr;
+    std::array<QLineEdit*, 4> m_otherDescriptions{};
+    NumericEntry* m_grossSalary = nullptr;
+    NumericEntry* m_totalCost = nullptr;
+    QLabel* m_onceOffLead = nullptr;
+    NumericEntry* m_onceOff = nullptr;
+    QLabel* m_onceOffTail = nullptr;
+    QLabel* m_warning = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_settings = nullptr;
+    QPushButton* m_print = nullptr;
+    PackageSetupPanel* m_setupPanel = nullptr;
+    PrintFrame* m_printFrame = nullptr;
+};

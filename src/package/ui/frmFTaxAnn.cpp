@@ -1,0 +1,9 @@
+#include "package/ui/frmFTaxAnn.h"
+
+frmFTaxAnn::frmFTaxAnn(CalculatorContext& context, QWidget* parent)
+    : PackageWindow(context,
+                    {QStringLiteral("DuzadudEve : Annual Calculation"), PackageDirection::Forward,
+                     PackagePeriod::Annual, 750, 1560},
+                    parent) {
+    setObjectName(QStringLiteral("frmFTaxAnn"));
+}

@@ -1,0 +1,9 @@
+#include "package/ui/frmTrelvanAnn.h"
+
+frmTrelvanAnn::frmTrelvanAnn(CalculatorContext& context, QWidget* parent)
+    : PackageWindow(context,
+                    {QStringLiteral("Trelvan : Annual Calculation"), PackageDirection::GrossUp,
+                     PackagePeriod::Annual, 960, 1680},
+                    parent) {
+    setObjectName(QStringLiteral("frmTrelvanAnn"));
+}

@@ -1,0 +1,9 @@
+#include "package/ui/frmTrelvanMon.h"
+
+frmTrelvanMon::frmTrelvanMon(CalculatorContext& context, QWidget* parent)
+    : PackageWindow(context,
+                    {QStringLiteral("Trelvan : Monthly Calculation"), PackageDirection::GrossUp,
+                     PackagePeriod::Month, 1080, 1440},
+                    parent) {
+    setObjectName(QStringLiteral("frmTrelvanMon"));
+}
