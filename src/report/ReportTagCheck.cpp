@@ -177,7 +177,9 @@ QStringList ReportTagCheck::tablesNamed(const std::string& layout, const QString
     QStringList named;
     forEachTag(layout, [&](const QString& content) {
         QString name = content.trimmed();
-        if (!name.isEmpty() && QStringLiteral("#^/&{!").contains(name.front()))
+        if (name.startsWith(QLatin1Char('!')))
+            return true; // a comment names nothing
+        if (!name.isEmpty() && QStringLiteral("#^/&{").contains(name.front()))
             name = name.mid(1).trimmed();
         const QString head = name.section(QLatin1Char('.'), 0, 0);
         if (tableNames.contains(head) && !named.contains(head))

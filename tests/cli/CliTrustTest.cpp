@@ -2,6 +2,7 @@
 // huge or infinite figure never poisons later prints, output files are whole and never one of
 // the program's own files, and what the standard output or an error line says is sound.
 #include "cli/CliTestSupport.h"
+#include "cli/PdfTestSupport.h"
 #include "report/ReportRenderer.h"
 #include "support/TestProgramFolder.h"
 #include "taxcore/SettingsStore.h"
@@ -20,22 +21,10 @@
 
 using CliTestSupport::jsonNumber;
 using CliTestSupport::run;
+using PdfTestSupport::fs;
+using PdfTestSupport::pdfText;
 
 namespace {
-
-QString pdfText(const QString& path) {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None)
-        return {};
-    QString text;
-    for (int page = 0; page < document.pageCount(); ++page)
-        text += document.getAllText(page).text() + "\n";
-    return text;
-}
-
-std::filesystem::path fs(const QString& path) {
-    return path.toStdString();
-}
 
 /// A program folder with its own copy of trelvan-calc beside the databases and reports, so
 /// separate processes share its Crysprin.db as two users of one installation would.
@@ -79,9 +68,9 @@ TEST(CliTrust, TwoPrintsAtOnceEachShowTheirOwnPerson) {
         QString pdfs[2];
         for (int i = 0; i < 2; ++i) {
             pdfs[i] = program.folder.file(QStringLiteral("round%1-%2.pdf").arg(round).arg(i));
-            processes[i].start(program.calc, {"paye", "--period", "monthly", "--salary",
-                                              people[i].salary, "--pdf", pdfs[i], "--name",
-                                              people[i].name});
+            processes[i].start(program.calc,
+                               {"paye", "--period", "monthly", "--salary", people[i].salary,
+                                "--pdf", pdfs[i], "--name", people[i].name});
         }
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(processes[i].waitForFinished(60000));
@@ -89,7 +78,8 @@ TEST(CliTrust, TwoPrintsAtOnceEachShowTheirOwnPerson) {
             const QString text = pdfText(pdfs[i]).remove(' ');
             const Person& other = people[1 - i];
             EXPECT_TRUE(text.contains(QString(people[i].name).remove(' ')))
-                << "round " << round << ":\n" << text.toStdString();
+                << "round " << round << ":\n"
+                << text.toStdString();
             EXPECT_TRUE(text.contains(people[i].shown)) << "round " << round;
             EXPECT_FALSE(text.contains(QString(other.name).remove(' '))) << "round " << round;
         }
@@ -115,8 +105,8 @@ TEST(CliTrust, AHugeIncomeIsRefusedAndNothingIsPoisoned) {
     // never stops the reports that do not read it.
     runSql(folder.reportDatabase(), "UPDATE snaptax SET TAXINCOME = 9e999, TOTTAX = 9e999");
     QString error;
-    const QString html = ReportRenderer::fillIn(folder.file("snaptep.rpt"),
-                                                folder.reportDatabase(), error);
+    const QString html =
+        ReportRenderer::fillIn(folder.file("snaptep.rpt"), folder.reportDatabase(), error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_TRUE(html.contains("######"));
     const auto annual = run({"paye", "--period", "annual", "--salary", "500000", "--pdf",
@@ -143,12 +133,12 @@ TEST(CliTrust, OutputNeverReplacesTheProgramsOwnFiles) {
         const auto pdf = run({"tax", "--income", "1000", "--pdf", file}, fs(folder.path()));
         EXPECT_EQ(pdf.status, 2) << file;
         EXPECT_NE(pdf.err.find("a file the program reads"), std::string::npos) << pdf.err;
-        const auto out = run({"paye", "--period", "monthly", "--csv", input, "--out", file},
-                             fs(folder.path()));
+        const auto out =
+            run({"paye", "--period", "monthly", "--csv", input, "--out", file}, fs(folder.path()));
         EXPECT_EQ(out.status, 2) << file;
     }
-    const auto intoInput = run({"paye", "--period", "monthly", "--csv", input, "--out", input},
-                               fs(folder.path()));
+    const auto intoInput =
+        run({"paye", "--period", "monthly", "--csv", input, "--out", input}, fs(folder.path()));
     EXPECT_EQ(intoInput.status, 2);
     EXPECT_EQ(CliTestSupport::readFile(input), "salary\n30000\n") << "the input is untouched";
     EXPECT_TRUE(QSqlDatabase::isDriverAvailable("QSQLITE"));
@@ -177,11 +167,12 @@ TEST(CliTrust, BatchOutputIsWholeAndFollowsNoPlantedLink) {
     ASSERT_NE(fromA, fromB);
     for (int round = 0; round < 5; ++round) {
         QProcess first, second;
-        first.start(program.calc, {"paye", "--period", "monthly", "--csv", QString::fromStdString(a),
-                                   "--out", QString::fromStdString(out)});
-        second.start(program.calc, {"paye", "--period", "monthly", "--csv",
-                                    QString::fromStdString(b), "--out",
-                                    QString::fromStdString(out)});
+        first.start(program.calc,
+                    {"paye", "--period", "monthly", "--csv", QString::fromStdString(a), "--out",
+                     QString::fromStdString(out)});
+        second.start(program.calc,
+                     {"paye", "--period", "monthly", "--csv", QString::fromStdString(b), "--out",
+                      QString::fromStdString(out)});
         ASSERT_TRUE(first.waitForFinished(60000) && second.waitForFinished(60000));
         EXPECT_EQ(first.exitCode(), 0);
         EXPECT_EQ(second.exitCode(), 0);
@@ -215,7 +206,8 @@ TEST(CliTrust, TheNameIsCountedInCharactersOfRealText) {
     const auto stray = print(std::string(120000, '\x80'));
     EXPECT_EQ(stray.status, 2);
     EXPECT_NE(stray.err.find("not UTF-8"), std::string::npos) << stray.err.substr(0, 200);
-    EXPECT_EQ(print("\xC0\xAF" "abc").status, 2) << "an overlong sequence is no character";
+    const std::string overlong = "\xC0\xAF";
+    EXPECT_EQ(print(overlong + "abc").status, 2) << "an overlong sequence is no character";
 }
 
 TEST(CliTrust, AnEchoedValueStaysOneShortLine) {
@@ -239,8 +231,8 @@ TEST(CliTrust, ALockedSettingsFileIsWaitedForThenReportedAsTheWindowsReportIt) {
     ASSERT_EQ(sqlite3_open(folder.settingsDatabase().toUtf8().constData(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    const auto result = run({"paye", "--period", "monthly", "--salary", "30000"},
-                            fs(folder.path()));
+    const auto result =
+        run({"paye", "--period", "monthly", "--salary", "30000"}, fs(folder.path()));
     const SettingsStore::PeriodicLoad window =
         SettingsStore(folder.settingsDatabase()).loadPeriodicSetup();
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -1,6 +1,7 @@
 // trelvan-calc --pdf: the print record goes into the report data database and the check's
 // report is rendered to a PDF whose text holds the figures.
 #include "cli/CliTestSupport.h"
+#include "cli/PdfTestSupport.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
@@ -11,24 +12,8 @@
 #include <gtest/gtest.h>
 
 using CliTestSupport::run;
-
-namespace {
-
-QString pdfText(const QString& path) {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None)
-        return {};
-    QString text;
-    for (int page = 0; page < document.pageCount(); ++page)
-        text += document.getAllText(page).text() + "\n";
-    return text;
-}
-
-std::filesystem::path fs(const QString& path) {
-    return path.toStdString();
-}
-
-} // namespace
+using PdfTestSupport::fs;
+using PdfTestSupport::pdfText;
 
 TEST(CliPdf, TaxPrintsTheWorkedSum) {
     TestProgramFolder folder;

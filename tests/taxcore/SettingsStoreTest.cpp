@@ -130,7 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SpoiltDatabase{"NoRecord", {"DELETE FROM Setup"}, "no record"},
                       SpoiltDatabase{"NullField", {"UPDATE Setup SET UIFLimit = NULL"}, "UIFLimit"},
                       SpoiltDatabase{
-                          "TextInNumber", {"UPDATE Setup SET SkillLevy = 'one'"}, "SkillLevy"}),
+                          "TextInNumber", {"UPDATE Setup SET SkillLevy = 'one'"}, "SkillLevy"},
+                      // Values no setup field could hold: a damaged record, never used.
+                      SpoiltDatabase{"NegativeRate",
+                                     {"UPDATE Setup SET EmployerUIF = -1"},
+                                     "EmployerUIF holds -1, outside 0 to 100"},
+                      SpoiltDatabase{"InfiniteLimit",
+                                     {"UPDATE Setup SET UIFLimit = 9e999"},
+                                     "UIFLimit does not hold a number"},
+                      SpoiltDatabase{"InclusionAboveOne",
+                                     {"UPDATE Setup SET TAIncRate8020 = 8"},
+                                     "TAIncRate8020 holds 8, outside 0 to 1"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(SettingsStoreFault, AFileThatIsNoDatabaseIsReported) {
@@ -187,6 +197,7 @@ TEST_F(SettingsStoreTest, OnlyTheElevenFieldsAreAccepted) {
 TEST_F(SettingsStoreTest, AValueOfTheWrongKindIsRefused) {
     EXPECT_TRUE(store.save({{"CompCarMPYesNo", 1.0}}).contains("CompCarMPYesNo"));
     EXPECT_TRUE(store.save({{"UIFLimit", true}}).contains("UIFLimit"));
+    EXPECT_TRUE(store.save({{"UIFLimit", 1e7}}).contains("outside 0 to 999999"));
     EXPECT_EQ(numberOf(store.load({"UIFLimit"}), "UIFLimit"), 17712);
 }
 
