@@ -3,8 +3,10 @@
 #include "common/Rounding.h"
 #include "controls/TextNumber.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QScopedValueRollback>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +25,40 @@ bool leavesField(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// Focus placed by a click keeps the cursor where the user clicked; every other way in (Tab, the
+// window opening or coming back, the focus returned after a message) selects the text.
+bool selectsOnEntry(Qt::FocusReason reason) {
+    return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason;
+}
+
 } // namespace
+
+/// Refuses an edit whose text the field cannot hold and notes what it read as, so the field
+/// can raise its range event once the edit is over (never from inside the edit).
+class NumericEntry::LimitGuard : public QValidator {
+public:
+    explicit LimitGuard(NumericEntry* field) : QValidator(field), m_field(field) {}
+
+    State validate(QString& text, int&) const override {
+        if (m_field->m_showingValue)
+            return Acceptable; // the value through the mask, always within the limits
+        const double number = m_field->asKind(TextNumber::read(text));
+        if (m_field->canHold(number))
+            return Acceptable;
+        m_field->m_refused = number;
+        return Invalid;
+    }
+
+private:
+    NumericEntry* m_field;
+};
 
 NumericEntry::NumericEntry(QWidget* parent) : NumericEntry(Kind::Double, parent) {}
 
 NumericEntry::NumericEntry(Kind kind, QWidget* parent)
     : QLineEdit(parent), m_kind(kind), m_mask(defaultMask(kind)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new LimitGuard(this));
     connect(this, &QLineEdit::textChanged, this, &NumericEntry::readText);
     showValue();
 }
@@ -87,6 +116,41 @@ void NumericEntry::setResultField(bool result) {
 void NumericEntry::setHighlight(const QColor& colour) {
     m_highlight = colour;
     updateLook();
+}
+
+bool NumericEntry::canHold(double number) const {
+    if (number > m_maximum)
+        return m_maximum < 0; // only a negative maximum can still be reached by typing on
+    if (number < m_minimum)
+        return m_minimum > 0;
+    return true;
+}
+
+bool NumericEntry::event(QEvent* event) {
+    // Events sent to the field while it handles one (input method queries) are part of it:
+    // only the outermost one tells a refused edit.
+    if (m_eventDepth == 0)
+        m_refused.reset();
+    bool handled = false;
+    {
+        QScopedValueRollback depth(m_eventDepth, m_eventDepth + 1);
+        handled = QLineEdit::event(event);
+    }
+    // A refused keystroke or paste is told once the edit is over: the window answers it with
+    // its message, and the text stays as it was before the keystroke.
+    if (m_eventDepth == 0 && m_refused) {
+        const double attempted = *m_refused;
+        m_refused.reset();
+        QApplication::beep();
+        emit rangeError(attempted);
+    }
+    return handled;
+}
+
+void NumericEntry::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (selectsOnEntry(event->reason()) && !isReadOnly())
+        selectAll();
 }
 
 void NumericEntry::focusOutEvent(QFocusEvent* event) {

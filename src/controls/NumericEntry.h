@@ -6,13 +6,20 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include <optional>
+
 /// The numeric entry field of every calculator window. It holds a double (or a whole number for
 /// the Long kind) between a minimum and a maximum. While the user types, the text stays as typed
 /// and the value follows "the number the text reads as" (TextNumber::read); when the field is
 /// left, and always in a read-only result field, the text shows the value through the field's
-/// display mask. Text that reads as a number beyond the limits raises rangeError and leaves the
-/// value at the last number within them. Return and Enter are not consumed, so they still reach
-/// the window's default button.
+/// display mask. What is typed is never changed behind the user's back: a keystroke (or a
+/// paste) that would take the text past a limit it can no longer come back from by typing more
+/// (above a maximum of 0 or more, below a minimum of 0 or less) is refused, as a masked field
+/// refuses it, and raises rangeError so the window can say why; text short of a positive
+/// minimum stays as typed and raises rangeError while the value keeps the last number within
+/// the limits. Entered by the keyboard (Tab, a window opening, the focus coming back), the
+/// field selects its text, so typing replaces it; a mouse click places the cursor. Return and
+/// Enter are not consumed, so they still reach the window's default button.
 class NumericEntry : public QLineEdit {
     Q_OBJECT
 public:
@@ -69,9 +76,16 @@ signals:
     void left();
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    class LimitGuard;
+    friend class LimitGuard;
+    /// True when text that reads as `number` can be typed: within the limits, or short of
+    /// a limit that more typing can still reach.
+    bool canHold(double number) const;
     void readText(const QString& text);
     double asKind(double number) const;
     void showValue();
@@ -88,4 +102,6 @@ private:
     bool m_showingValue = false; // the text is being set from the value: nothing to read
     bool m_editing = false;      // the text is the user's, not the value through the mask
     bool m_leaving = false;      // left() is being emitted: a nested focus loss is no new leave
+    mutable std::optional<double> m_refused; // a refused edit read as this, not yet told
+    int m_eventDepth = 0;                    // events being handled, one inside another
 };

@@ -12,6 +12,7 @@
 
 TEST(Messages, RecorderCatchesEveryMessageWithItsCaptionIconAndButtons) {
     MessageRecorder recorder;
+    recorder.expectMessages();
     const MessageReply reply =
         Messages::show(nullptr, MessageIcon::Error, "Incorrect Date",
                        "The date entered is invalid please enter a valid date.");
@@ -50,14 +51,33 @@ TEST(Messages, RecorderPutsThePreviousSinkBack) {
     MessageRecorder outer;
     {
         MessageRecorder inner;
+        inner.expectMessages();
         EXPECT_EQ(Messages::sink(), &inner);
         Messages::show(nullptr, MessageIcon::Warning, "Inner", "caught inside");
         EXPECT_EQ(inner.messages.size(), 1);
     }
     EXPECT_EQ(Messages::sink(), &outer);
+    outer.expectMessages();
     Messages::show(nullptr, MessageIcon::Warning, "Outer", "caught outside");
     ASSERT_EQ(outer.messages.size(), 1);
     EXPECT_EQ(outer.lastText(), "caught outside");
+}
+
+TEST(Messages, AMessageTheTestDidNotExpectIsAFault) {
+    QList<RecordedMessage> reported;
+    const MessageRecorder::UnexpectedMessageHandler previous =
+        MessageRecorder::setUnexpectedMessageHandler(
+            [&reported](const RecordedMessage& message) { reported.append(message); });
+    {
+        MessageRecorder recorder;
+        Messages::show(nullptr, MessageIcon::Error, "Report", "The report file is missing.");
+        EXPECT_EQ(recorder.messages.size(), 1) << "still recorded and answered";
+        recorder.expectMessages();
+        Messages::show(nullptr, MessageIcon::Error, "Report", "Expected this time.");
+    }
+    MessageRecorder::setUnexpectedMessageHandler(previous);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(reported[0].text, "The report file is missing.");
 }
 
 namespace {

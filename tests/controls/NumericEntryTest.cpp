@@ -44,7 +44,7 @@ TEST_F(NumericEntryTest, KeepsTheTypedTextUntilLeftThenShowsTheMask) {
     EXPECT_EQ(leaves.count(), 1);
 }
 
-TEST_F(NumericEntryTest, TextBeyondTheLimitsRaisesTheRangeEventAndKeepsTheLastValue) {
+TEST_F(NumericEntryTest, AKeystrokePastALimitIsRefusedAndRaisesTheRangeEvent) {
     field->setMinimum(-5);
     field->setMaximum(50);
     field->setMask(DisplayMask::ThreeDecimals);
@@ -53,21 +53,58 @@ TEST_F(NumericEntryTest, TextBeyondTheLimitsRaisesTheRangeEventAndKeepsTheLastVa
     QTest::keyClicks(field, "5");
     ASSERT_EQ(rangeErrors.count(), 1);
     EXPECT_DOUBLE_EQ(rangeErrors.at(0).at(0).toDouble(), 55);
+    EXPECT_EQ(field->text(), "5") << "the refused keystroke never reaches the text";
     EXPECT_DOUBLE_EQ(field->value(), 5);
     EXPECT_DOUBLE_EQ(changed.last().at(0).toDouble(), 5);
-    EXPECT_EQ(field->text(), "55") << "the typed text stays while the field is edited";
 
     host.leave();
-    EXPECT_EQ(field->text(), " 5.000");
+    EXPECT_EQ(field->text(), " 5.000") << "the text and the value never part";
 
     host.enter(field);
     type("-6");
     EXPECT_DOUBLE_EQ(rangeErrors.last().at(0).toDouble(), -6);
-    EXPECT_DOUBLE_EQ(field->value(), 0) << "\"-\" alone read as 0, within the limits";
+    EXPECT_EQ(field->text(), "-");
+    EXPECT_DOUBLE_EQ(field->value(), 0) << "\"-\" alone reads as 0, within the limits";
 
     type("50");
     EXPECT_EQ(rangeErrors.count(), 2) << "the limits themselves are allowed";
     EXPECT_DOUBLE_EQ(field->value(), 50);
+
+    // A paste past the limit is refused whole.
+    field->selectAll();
+    field->insert("123");
+    EXPECT_EQ(field->text(), "50");
+}
+
+TEST_F(NumericEntryTest, TextShortOfAPositiveMinimumStaysWhileItIsTyped) {
+    field->setMinimum(10);
+    field->setMaximum(500);
+    type("2");
+    EXPECT_EQ(field->text(), "2") << "more digits can still reach the minimum";
+    EXPECT_EQ(rangeErrors.count(), 1);
+    QTest::keyClicks(field, "5");
+    EXPECT_DOUBLE_EQ(field->value(), 25);
+    QTest::keyClicks(field, "0");
+    EXPECT_DOUBLE_EQ(field->value(), 250);
+    QTest::keyClicks(field, "0");
+    EXPECT_EQ(field->text(), "250") << "2500 is past the maximum: refused";
+    EXPECT_EQ(rangeErrors.count(), 2);
+}
+
+TEST_F(NumericEntryTest, EnteredByTheKeyboardTheTextIsSelected) {
+    field->setValue(1234);
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason,
+                                   Qt::ActiveWindowFocusReason, Qt::ShortcutFocusReason}) {
+        host.leave();
+        field->setFocus(reason);
+        EXPECT_EQ(field->selectedText(), field->text()) << int(reason);
+    }
+    QTest::keyClicks(field, "7");
+    EXPECT_DOUBLE_EQ(field->value(), 7) << "typing replaces the selected text";
+
+    host.leave();
+    field->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(field->selectedText().isEmpty()) << "a click places the cursor";
 }
 
 TEST_F(NumericEntryTest, TextThatIsNotANumberReadsAsZero) {
@@ -164,11 +201,11 @@ TEST_F(NumericEntryTest, FocusTakenByAMessageBoxIsNoLeave) {
     EXPECT_TRUE(boxTookTheFocus);
     EXPECT_EQ(rangeErrors.count(), 1);
     EXPECT_EQ(leaves.count(), 0);
-    EXPECT_EQ(field->text(), "60") << "the user is still editing the field";
+    EXPECT_EQ(field->text(), "6") << "the user is still editing the field, the 0 refused";
     EXPECT_TRUE(field->hasFocus());
     host.leave();
     EXPECT_EQ(leaves.count(), 1);
-    EXPECT_EQ(field->text(), " 6.00") << "the last value within the limits, typed before the 0";
+    EXPECT_EQ(field->text(), " 6.00");
 }
 
 TEST(NumericEntryKeys, EnterReachesTheDefaultButton) {

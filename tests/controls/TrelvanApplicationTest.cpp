@@ -29,6 +29,7 @@ protected:
 TEST(TrelvanApplication, AFailureInAnEventHandlerIsToldAndTheProgramGoesOn) {
     ASSERT_NE(qobject_cast<TrelvanApplication*>(QCoreApplication::instance()), nullptr);
     MessageRecorder recorder;
+    recorder.expectMessages();
     FailingHandler handler;
 
     QEvent first(QEvent::User);

@@ -1,6 +1,7 @@
 // Entry point of the window and store tests: the program's own application object on the
 // offscreen platform, the Fusion style and a pinned C locale, so separators and sizes never
 // surprise a test.
+#include "controls/MessageRecorder.h"
 #include "controls/TrelvanApplication.h"
 
 #include <QApplication>
@@ -15,5 +16,11 @@ int main(int argc, char** argv) {
     TrelvanApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ::testing::InitGoogleTest(&argc, argv);
+    // A message box the test did not say it expects is a fault of the program under test.
+    MessageRecorder::setUnexpectedMessageHandler([](const RecordedMessage& message) {
+        ADD_FAILURE() << "unexpected message \"" << message.title.toStdString()
+                      << "\": " << message.text.toStdString()
+                      << " (a test that expects messages says so with expectMessages())";
+    });
     return RUN_ALL_TESTS();
 }

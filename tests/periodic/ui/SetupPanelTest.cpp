@@ -128,15 +128,20 @@ TEST_F(SetupPanel, TheUifLimitIsSavedAsItsFieldReads) {
     EXPECT_EQ(setupRecord()["UIFLimit"].toDouble(), 15000);
 }
 
-TEST_F(SetupPanel, PercentagesStopAtAHundred) {
+TEST_F(SetupPanel, APercentagePastAHundredIsRefusedAsItIsTyped) {
     auto w = open<frmAnnual>();
     click(w.get(), "cmdSettings");
     type(w.get(), "numSkillPercent", "150");
+    EXPECT_EQ(number(w.get(), "numSkillPercent")->text(), "15")
+        << "the 0 that would make 150 is refused: what shows is what is kept";
+    type(w.get(), "numSkillPercent", "100");
+    EXPECT_EQ(number(w.get(), "numSkillPercent")->text(), "100");
     click(w.get(), "cmdSetupOK");
-    EXPECT_LE(setupRecord()["SkillLevy"].toDouble(), 100);
+    EXPECT_EQ(setupRecord()["SkillLevy"].toDouble(), 100);
 }
 
 TEST_F(NoDatabases, AMissingSettingsDatabaseIsToldAndTheYearsValuesUsed) {
+    messages.expectMessages();
     ASSERT_FALSE(QFile::exists(folder.settingsDatabase()));
     auto w = open<frmMonthly>();
     ASSERT_EQ(messages.messages.size(), 1);

@@ -221,3 +221,34 @@ TEST_F(SnapTaxFixture, CancelHidesTheFrameAndWritesNothing) {
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(snaptaxRecord()["TAXINCOME"].toDouble(), 0);
 }
+
+TEST_F(SnapTaxFixture, AFigurePastItsLimitIsRefusedWithTheMessageAndNeverCut) {
+    struct Case {
+        int field;
+        const char* typed;
+        double kept; ///< what the field holds and shows: the typing before the refused key
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, "999999999999", 99999999999, "Incorrect Taxable Income"},
+        {1, "250", 25, "Incorrect Age"},
+    };
+    messages.expectMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.messages.clear();
+        type(c.field, c.typed);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].title, c.title);
+        EXPECT_EQ(field(c.field)->textValue(), c.kept) << "the refused keystroke never showed";
+        EXPECT_EQ(field(c.field)->value(), c.kept);
+
+        // Enter calculates what the field shows, and the field goes on showing it.
+        QTest::keyClick(field(c.field), Qt::Key_Return);
+        EXPECT_EQ(field(c.field)->textValue(), c.kept);
+        EXPECT_EQ(messages.messages.size(), 1);
+    }
+    EXPECT_EQ(state.incomeTax.taxableIncome, 99999999999);
+    EXPECT_EQ(state.zovorAzi.age, 25);
+    EXPECT_GT(field(7)->value(), 0.44 * 99999999999) << "the tax of the figure shown";
+}
