@@ -75,28 +75,24 @@ void addResults(JsonObject& json, const PayeOutcome& o) {
 }
 
 PrintJob printJobOf(const PayeOutcome& o, const PdfRequest& request) {
-    const PeriodicPrintTarget& target = PeriodicPrint::target(o.period);
-    PrintJob job;
-    job.reportFile = target.reportFile;
-    job.title = target.previewTitle;
-    job.table = target.table;
+    PrintRecord record;
     switch (o.period) {
     case PayPeriod::Annual:
-        job.record = PeriodicPrint::annualRecord(o.annualInput, o.annualResult, request.name,
-                                                 request.language);
+        record = PeriodicPrint::annualRecord(o.annualInput, o.annualResult, request.name,
+                                             request.language);
         break;
     case PayPeriod::Month:
-        job.record = PeriodicPrint::monthlyRecord(o.monthlyInput, o.monthlyResult, request.name,
-                                                  request.language);
+        record = PeriodicPrint::monthlyRecord(o.monthlyInput, o.monthlyResult, request.name,
+                                              request.language);
         break;
     case PayPeriod::Fortnight:
     case PayPeriod::Week:
     case PayPeriod::Day:
-        job.record = PeriodicPrint::shortPeriodRecord(o.period, o.shortInput, o.shortResult,
-                                                      request.name, request.language);
+        record = PeriodicPrint::shortPeriodRecord(o.period, o.shortInput, o.shortResult,
+                                                  request.name, request.language);
         break;
     }
-    return job;
+    return PeriodicPrint::job(o.period, std::move(record), request.language);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PrintLanguage.h"
 #include "common/PrintRecord.h"
 
 #include <string>
@@ -19,6 +20,9 @@ struct ReportImage {
 struct PrintJob {
     std::string reportFile; ///< file name in the program folder ("snaptep.rpt")
     std::string title;      ///< title of the preview window and of the printed document
+    /// The wording of the printout: its page footer, and what the layout shows in
+    /// {{#print.afrikaans}} or {{#print.english}} sections.
+    PrintLanguage language = PrintLanguage::English;
 
     std::string table;               ///< one-record table to edit; empty: none
     PrintRecord record;              ///< the fields written into its record

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PrintJob.h"
 #include "common/PrintLanguage.h"
 #include "common/PrintRecord.h"
 #include "periodic/AnnualCheckInput.h"
@@ -24,6 +25,10 @@ namespace PeriodicPrint {
 /// Table, report file and preview title of a check; the fortnightly and weekly checks share
 /// the table `IRP5Week`.
 const PeriodicPrintTarget& target(PayPeriod period);
+
+/// A check's print: its record with the check's table, report file, preview title and
+/// language.
+PrintJob job(PayPeriod period, PrintRecord record, PrintLanguage language);
 
 PrintRecord annualRecord(const AnnualCheckInput& input, const AnnualCheckResult& result,
                          std::string_view employeeName, PrintLanguage language);

@@ -10,8 +10,10 @@ namespace PeriodicPrintSections {
 void employee(PrintRecordWriter& w, std::string_view checkEnglish, std::string_view checkAfrikaans,
               std::string_view employeeName, const PayItems& pay) {
     w.label("TypeAM", checkEnglish, checkAfrikaans);
-    w.label("Employee", " For : " + std::string(employeeName),
-            "Vir : " + std::string(employeeName));
+    // "For :" stands only before a name: without one the line is left out.
+    const bool named = employeeName.find_first_not_of(" \t") != std::string_view::npos;
+    w.label("Employee", named ? " For : " + std::string(employeeName) : std::string(),
+            named ? "Vir : " + std::string(employeeName) : std::string());
     w.label("Age", "Age : ", "Ouderdom : ");
     w.integer16("AgeNum", pay.age);
     w.label("Sal", "Remuneration/salary", "Besoldiging");

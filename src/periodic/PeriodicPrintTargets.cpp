@@ -33,4 +33,15 @@ const PeriodicPrintTarget& target(PayPeriod period) {
     return kMonthly;
 }
 
+PrintJob job(PayPeriod period, PrintRecord record, PrintLanguage language) {
+    const PeriodicPrintTarget& where = target(period);
+    PrintJob job;
+    job.reportFile = where.reportFile;
+    job.title = where.previewTitle;
+    job.language = language;
+    job.table = where.table;
+    job.record = std::move(record);
+    return job;
+}
+
 } // namespace PeriodicPrint

@@ -26,8 +26,9 @@ QFont reportFont() {
 } // namespace
 
 ReportDocument::ReportDocument(const QString& html, const QString& title, const QDate& printDate,
-                               const QList<QPair<QString, QImage>>& images)
-    : m_layoutDevice(1, 1, QImage::Format_RGB32), m_title(title), m_printDate(printDate) {
+                               const QList<QPair<QString, QImage>>& images, PrintLanguage language)
+    : m_layoutDevice(1, 1, QImage::Format_RGB32), m_title(title), m_printDate(printDate),
+      m_language(language) {
     m_layoutDevice.setDotsPerMeterX(kDotsPerMetre);
     m_layoutDevice.setDotsPerMeterY(kDotsPerMetre);
     m_document.documentLayout()->setPaintDevice(&m_layoutDevice);
@@ -49,7 +50,15 @@ QString ReportDocument::footerDate() const {
 }
 
 QString ReportDocument::footerPage(int pageIndex) const {
-    return QStringLiteral("Page %1 of %2").arg(pageIndex + 1).arg(pageCount());
+    const QString pattern = m_language == PrintLanguage::Afrikaans
+                                ? QStringLiteral("Bladsy %1 van %2")
+                                : QStringLiteral("Page %1 of %2");
+    return pattern.arg(pageIndex + 1).arg(pageCount());
+}
+
+QString ReportDocument::heading() const {
+    const QString own = m_document.metaInformation(QTextDocument::DocumentTitle).simplified();
+    return own.isEmpty() ? m_title : own;
 }
 
 void ReportDocument::prepareDevice(QPagedPaintDevice& device) {
@@ -120,7 +129,7 @@ QString ReportDocument::writePdf(const QString& fileName) const {
     QString error;
     {
         QPdfWriter writer(&file);
-        writer.setTitle(m_title);
+        writer.setTitle(heading());
         writer.setCreator(QStringLiteral("Trelvan 2023"));
         prepareDevice(writer);
         error = paintTo(writer);

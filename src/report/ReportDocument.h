@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PrintLanguage.h"
+
 #include <QDate>
 #include <QImage>
 #include <QList>
@@ -11,20 +13,25 @@ class QPagedPaintDevice;
 class QPainter;
 
 /// A filled-in report, laid out on A4 pages with a footer on every page ("Page x of y" and the
-/// print date). It paints its pages to any paged device: the preview's printer, a real printer
-/// or a PDF file. It holds the figures it was made from, so a preview that stays open keeps
-/// showing them whatever is printed later.
+/// print date, in the printout's language: "Bladsy x van y" in Afrikaans). It paints its pages to
+/// any paged device: the preview's printer, a real printer or a PDF file. It holds the figures it
+/// was made from, so a preview that stays open keeps showing them whatever is printed later.
 class ReportDocument {
 public:
-    /// Lays out the HTML. The title names the PDF's document; the print date goes in the footer.
+    /// Lays out the HTML. The title is the preview window's; the print date goes in the footer.
     /// An image the HTML names "chart:NAME" is taken from `images` under NAME.
     ReportDocument(const QString& html, const QString& title, const QDate& printDate,
-                   const QList<QPair<QString, QImage>>& images = {});
+                   const QList<QPair<QString, QImage>>& images = {},
+                   PrintLanguage language = PrintLanguage::English);
     ReportDocument(const ReportDocument&) = delete;
     ReportDocument& operator=(const ReportDocument&) = delete;
 
     int pageCount() const;
     const QString& title() const { return m_title; }
+    /// The report's own heading, the title its PDF carries: the layout's <title> when it gives
+    /// one ("Monthly Check"), else the window title.
+    QString heading() const;
+    PrintLanguage language() const { return m_language; }
     const QDate& printDate() const { return m_printDate; }
     /// The footer text of a page (0-based): "dd/mm/yyyy" and "Page x of y".
     QString footerDate() const;
@@ -51,4 +58,5 @@ private:
     QTextDocument m_document;
     QString m_title;
     QDate m_printDate;
+    PrintLanguage m_language;
 };

@@ -24,8 +24,13 @@ mustache::object recordObject(const ReportTable& table, const QVariantList* valu
     return record;
 }
 
-mustache::data contextOf(const QList<ReportTable>& tables) {
+mustache::data contextOf(const QList<ReportTable>& tables, PrintLanguage language) {
     mustache::object root;
+    // What the print itself tells the layout, beside the tables: its language.
+    mustache::object print;
+    print["english"] = mustache::data(language == PrintLanguage::English);
+    print["afrikaans"] = mustache::data(language == PrintLanguage::Afrikaans);
+    root[ReportTagCheck::kPrintObject] = mustache::data(print);
     for (const ReportTable& table : tables) {
         const std::string name = table.schema.name.toStdString();
         if (table.isRowTable) {
@@ -82,7 +87,8 @@ QString fillInLayout(const QString& reportFile, const QString& databasePath, con
                     .arg(reportFile, QString::fromStdString(tmpl.error_message()));
         return {};
     }
-    const std::string html = tmpl.render(contextOf(*tables));
+    const PrintLanguage language = job ? job->language : PrintLanguage::English;
+    const std::string html = tmpl.render(contextOf(*tables, language));
     if (!tmpl.is_valid()) {
         error = QStringLiteral("The report file %1 could not be filled in: %2")
                     .arg(reportFile, QString::fromStdString(tmpl.error_message()));
@@ -104,7 +110,8 @@ std::unique_ptr<ReportDocument> buildDocument(const QString& reportFile,
         for (const ReportImage& image : job->images)
             images.append({QString::fromStdString(image.name),
                            QImage::fromData(QByteArray::fromStdString(image.png), "PNG")});
-    return std::make_unique<ReportDocument>(html, title, printDate, images);
+    return std::make_unique<ReportDocument>(html, title, printDate, images,
+                                            job ? job->language : PrintLanguage::English);
 }
 
 } // namespace

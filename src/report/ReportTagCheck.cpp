@@ -53,6 +53,11 @@ public:
                 for (const QString& key : ReportFieldFormat::keysOf(column))
                     keys.insert(key);
         }
+        // The print's own object, checked as a table of its own keys.
+        m_printObject.schema.name = QString::fromLatin1(ReportTagCheck::kPrintObject);
+        m_tables.insert(m_printObject.schema.name, &m_printObject);
+        for (const char* key : ReportTagCheck::kPrintKeys)
+            m_keys[&m_printObject].insert(QString::fromLatin1(key));
         m_scopes.push_back({nullptr, true, {}});
     }
 
@@ -161,6 +166,7 @@ private:
 
     QString m_report;
     QString m_database;
+    ReportTable m_printObject;
     QHash<QString, const ReportTable*> m_tables;
     QHash<const ReportTable*, QSet<QString>> m_keys;
     std::vector<Scope> m_scopes;

@@ -15,6 +15,11 @@
 /// sections.
 class ReportTagCheck {
 public:
+    /// The object every layout may name beside the tables: what the print tells it
+    /// ({{#print.afrikaans}}...{{/print.afrikaans}}, {{#print.english}}...).
+    static constexpr const char* kPrintObject = "print";
+    static constexpr const char* kPrintKeys[] = {"english", "afrikaans"};
+
     /// Empty when every tag resolves; else a message naming the report file, the database and
     /// the table or field.
     static QString check(const std::string& layout, const QList<ReportTable>& tables,

@@ -75,7 +75,10 @@ struct UifCase {
     double salary;
     double commissions;
     double uifLimit;
-    double uif;
+    double employeeRate; ///< percent
+    double employerRate;
+    double employeeUif;
+    double employerUif;
     double skillsLevy;
 };
 
@@ -85,19 +88,25 @@ TEST_P(MonthlyUif, UifUpToTheLimitAndTheLevyWithCommissions) {
     const UifCase& c = GetParam();
     MonthlyCheckInput input = salaryOf(c.salary);
     input.pay.commissions = c.commissions;
-    const MonthlyCheckResult r = calculate(input, CheckTestSupport::setupWithUifLimit(c.uifLimit));
-    EXPECT_DOUBLE_EQ(r.employeeUif, c.uif);
-    EXPECT_DOUBLE_EQ(r.employerUif, c.uif);
+    PeriodicSetup setup = CheckTestSupport::setupWithUifLimit(c.uifLimit);
+    setup.employeeUIF = c.employeeRate;
+    setup.employerUIF = c.employerRate;
+    const MonthlyCheckResult r = calculate(input, setup);
+    EXPECT_DOUBLE_EQ(r.employeeUif, c.employeeUif);
+    EXPECT_DOUBLE_EQ(r.employerUif, c.employerUif);
     EXPECT_DOUBLE_EQ(r.skillsLevy, c.skillsLevy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TaxYear2023, MonthlyUif,
-    ::testing::Values(UifCase{"salary_above_the_limit", 30000, 0, 15000, 150, 300},
-                      UifCase{"salary_below_the_limit", 10000, 0, 15000, 100, 100},
-                      UifCase{"salary_at_the_limit", 15000, 0, 15000, 150, 150},
-                      UifCase{"commissions_outside_uif", 20000, 5000, 30000, 200, 250},
-                      UifCase{"default_limit_17712", 20000, 0, 17712, 177.12, 200}),
+    ::testing::Values(UifCase{"salary_above_the_limit", 30000, 0, 15000, 1, 1, 150, 150, 300},
+                      UifCase{"salary_below_the_limit", 10000, 0, 15000, 1, 1, 100, 100, 100},
+                      UifCase{"salary_at_the_limit", 15000, 0, 15000, 1, 1, 150, 150, 150},
+                      UifCase{"commissions_outside_uif", 20000, 5000, 30000, 1, 1, 200, 200, 250},
+                      UifCase{"default_limit_17712", 20000, 0, 17712, 1, 1, 177.12, 177.12, 200},
+                      // Different rates: the employee's and the employer's share never swap.
+                      UifCase{"employee_1_employer_2", 10000, 0, 15000, 1, 2, 100, 200, 100},
+                      UifCase{"employee_2_employer_1", 30000, 0, 15000, 2, 1, 300, 150, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonthlyCheck, TravelAllowanceAtTheInclusionRate) {
@@ -111,6 +120,25 @@ TEST(MonthlyCheck, TravelAllowanceAtTheInclusionRate) {
     const MonthlyCheckResult twenty = calculate(input, setup);
     EXPECT_DOUBLE_EQ(twenty.taxableTravelAllowanceWholeRand, 2000);
     EXPECT_DOUBLE_EQ(twenty.periodTax.annualEquivalent, 22000 * 12);
+}
+
+TEST(MonthlyCheck, TaxableTravelAllowanceIsRoundedOnlyWhereItIsShown) {
+    // 10 000.625 at 80 % is 8 000.50: shown as whole rand with the half to even, while the
+    // income and the UIF base keep the cents. 10 000.75 gives 8 000.60, shown as 8 001.
+    struct Case {
+        double travelAllowance;
+        double taxable;
+        double shown;
+    };
+    for (const Case& c : {Case{10000.625, 8000.5, 8000}, Case{10000.75, 8000.6, 8001}}) {
+        MonthlyCheckInput input = salaryOf(20000);
+        input.pay.travelAllowance = c.travelAllowance;
+        const MonthlyCheckResult r = calculate(input);
+        EXPECT_NEAR(r.taxableTravelAllowance, c.taxable, 1e-9) << c.travelAllowance;
+        EXPECT_DOUBLE_EQ(r.taxableTravelAllowanceWholeRand, c.shown) << c.travelAllowance;
+        EXPECT_NEAR(r.uifBase, 20000 + c.taxable, 1e-9) << c.travelAllowance;
+        EXPECT_NEAR(r.periodTax.annualEquivalent, (20000 + c.taxable) * 12, 1e-6);
+    }
 }
 
 TEST(MonthlyCheck, FundDeductionCappedAtAMonthsShare) {

@@ -94,6 +94,17 @@ TEST(ShortPeriodCheck, UifOnTheCeilingOfTheFortnight) {
     EXPECT_DOUBLE_EQ(r.skillsLevy, 100); // the levy is never capped
 }
 
+TEST(ShortPeriodCheck, EmployeeAndEmployerUifKeepTheirOwnRates) {
+    PeriodicSetup setup = CheckTestSupport::setupWithUifLimit(30000);
+    setup.employeeUIF = 1;
+    setup.employerUIF = 2;
+    for (PayPeriod period : {PayPeriod::Fortnight, PayPeriod::Week, PayPeriod::Day}) {
+        const ShortPeriodCheckResult r = calculate(period, salaryOf(period, 1000), setup);
+        EXPECT_DOUBLE_EQ(r.employeeUif, 10) << int(period);
+        EXPECT_DOUBLE_EQ(r.employerUif, 20) << int(period);
+    }
+}
+
 TEST(ShortPeriodCheck, FundDeductionCapOfTheDay) {
     ShortPeriodCheckInput input = salaryOf(PayPeriod::Day, 20000);
     input.pay.employeeFund = 5000;

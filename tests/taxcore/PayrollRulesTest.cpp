@@ -203,6 +203,9 @@ TEST(PeriodTax, AnnualWholeRandRuleCutsBothTaxes) {
     EXPECT_NEAR(kRules.PeriodTax(input).taxLiability, 103405.36, 1e-6);
     input.wholeRandTaxes = true;
     EXPECT_DOUBLE_EQ(kRules.PeriodTax(input).taxLiability, 103405);
+    // 500 002 is 103 405.72: down to the rand below, never to the nearest.
+    input.regularIncome = 500002;
+    EXPECT_DOUBLE_EQ(kRules.PeriodTax(input).taxLiability, 103405);
 }
 
 TEST(PeriodTax, AnnualTaxesAreFlooredAtZeroEachOnTheirOwn) {
@@ -223,6 +226,16 @@ TEST(PeriodTax, MonthFullAndPartMonth) {
     EXPECT_DOUBLE_EQ(part.annualEquivalent, 720000);
     EXPECT_NEAR(part.taxLiability, (IncomeTaxScale{}.lookup(720000).totalTax - 16425) * 15 / 360,
                 1e-6);
+}
+
+TEST(PeriodTax, AMonthBelowTheThresholdWithABonusTaxesOnlyTheBonus) {
+    // 5 000 a month is 60 000 a year, below the threshold: the tax without the bonus floors at
+    // 0 on its own, so the month's tax is the tax of 100 000 with the bonus, 18 000 - 16 425.
+    const PeriodTaxResult r = kRules.PeriodTax(taxInput(PayPeriod::Month, 5000, 40000, 31, 31));
+    EXPECT_DOUBLE_EQ(r.annualEquivalent, 100000);
+    EXPECT_DOUBLE_EQ(r.taxWithoutBonus, 0);
+    EXPECT_NEAR(r.bonusTax, 1575, 1e-9);
+    EXPECT_NEAR(r.taxLiability, 1575, 1e-9);
 }
 
 TEST(PeriodTax, ShortPeriodsAnnualiseByTheirFactors) {
