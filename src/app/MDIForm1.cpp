@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 
+#include "app/AccessKeyRouter.h"
 #include "app/Module1.h"
 #include "app/ProgramVersion.h"
 #include "app/frmAbout.h"
@@ -129,6 +130,7 @@ MDIForm1::MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget
     setCentralWidget(m_mdiArea);
     paintBackground();
     buildMenus();
+    new AccessKeyRouter(this, m_mdiArea, menuBar());
 
     m_disclaimerPrompt = [this](QWidget* parentWindow) {
         frmDisclaimerYesNo dialog(parentWindow);
@@ -138,6 +140,12 @@ MDIForm1::MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget
         dialog.raise();
         dialog.exec();
         return dialog.decision();
+    };
+    m_printerSetupPrompt = [](QWidget* parentWindow) {
+        // The system's printer set-up; cancelling it or any failure is ignored.
+        QPrinter printer;
+        QPrintDialog dialog(&printer, parentWindow);
+        dialog.exec();
     };
 }
 
@@ -189,6 +197,53 @@ void MDIForm1::buildMenus() {
     connect(commandNamed("mnuAbout"), &QAction::triggered, this, &MDIForm1::showAbout);
     // Kept for the menu's shape; it is never shown and does nothing.
     commandNamed("mnuHelpSearchForHelpOn")->setVisible(false);
+    buildWindowMenu();
+}
+
+void MDIForm1::buildWindowMenu() {
+    // How a clerk finds the calculators piled up in the main window: arrange them, step to the
+    // next one, or pick one by its caption.
+    m_windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+    m_windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+    m_windowMenu->menuAction()->setObjectName(QStringLiteral("mnuWindow"));
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MDIForm1::refreshWindowMenu);
+    refreshWindowMenu();
+}
+
+void MDIForm1::refreshWindowMenu() {
+    m_windowMenu->clear();
+    const QList<QMdiSubWindow*> open = m_mdiArea->subWindowList();
+    auto command = [this, &open](const char* name, const QString& caption, auto slot) {
+        QAction* action = m_windowMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(!open.isEmpty());
+        connect(action, &QAction::triggered, m_mdiArea, slot);
+    };
+    command("mnuCascade", QStringLiteral("&Cascade"), &QMdiArea::cascadeSubWindows);
+    command("mnuTile", QStringLiteral("&Tile"), &QMdiArea::tileSubWindows);
+    command("mnuNextWindow", QStringLiteral("&Next"), &QMdiArea::activateNextSubWindow);
+    if (open.isEmpty())
+        return;
+    m_windowMenu->addSeparator()->setObjectName(QStringLiteral("mnuWindowSpace"));
+    int number = 0;
+    for (QMdiSubWindow* sub : open) {
+        ++number;
+        const QString caption = number < 10
+                                    ? QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle())
+                                    : QStringLiteral("%1 %2").arg(number).arg(sub->windowTitle());
+        QAction* action = m_windowMenu->addAction(caption);
+        action->setObjectName(QStringLiteral("mnuWindowList(%1)").arg(number));
+        action->setCheckable(true);
+        action->setChecked(sub == m_mdiArea->activeSubWindow());
+        QPointer<QMdiSubWindow> target = sub;
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            m_mdiArea->setActiveSubWindow(target);
+        });
+    }
 }
 
 void MDIForm1::registerCalculator(const QString& windowName, CalculatorFactory factory) {
@@ -198,7 +253,20 @@ void MDIForm1::registerCalculator(const QString& windowName, CalculatorFactory f
 }
 
 bool MDIForm1::start() {
-    WaitCursor hourglass;
+    {
+        WaitCursor hourglass;
+        loadAndShow();
+    }
+    // The notices run with the normal pointer: the about window shows the hourglass only while
+    // it is made, and the disclaimer waits for the user's answer.
+    if (!runStartupNotices()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void MDIForm1::loadAndShow() {
     m_background = QPixmap(QDir(m_programFolder).filePath("Trelv.jpg"));
     paintBackground();
     setWindowTitle(ProgramVersion::caption());
@@ -211,12 +279,6 @@ bool MDIForm1::start() {
     Module1::InitialiseAll(m_state);
     m_state.paths.reportDatabase = QDir(m_programFolder).filePath("Crysprin.db").toStdString();
     m_state.paths.settingsDatabase = QDir(m_programFolder).filePath("Settings.db").toStdString();
-
-    if (!runStartupNotices()) {
-        close();
-        return false;
-    }
-    return true;
 }
 
 bool MDIForm1::runStartupNotices() {
@@ -298,11 +360,11 @@ void MDIForm1::initialiseAll() {
 }
 
 void MDIForm1::showAbout() {
-    WaitCursor hourglass;
     if (QWidget* about = openWindow("frmAbout")) {
         m_mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(about->parentWidget()));
         return;
     }
+    WaitCursor hourglass; // while the about window is made
     auto* about = new frmAbout(m_startupStore);
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(about, Qt::SubWindow | Qt::WindowTitleHint |
                                                             Qt::WindowCloseButtonHint |
@@ -323,7 +385,9 @@ void MDIForm1::placeByNoticeRule(QWidget* window, const QSize& area) const {
 
 void MDIForm1::showHelp() {
     if (!m_helpBrowser) {
-        m_helpBrowser = new frmHelpBrowser(QDir(m_programFolder).filePath("tl2022Help.pdf"));
+        // A window of its own beside the main window, owned by it so the task bar shows only
+        // the program.
+        m_helpBrowser = new frmHelpBrowser(QDir(m_programFolder).filePath("tl2022Help.pdf"), this);
         m_helpBrowser->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_helpBrowser->show();
@@ -332,10 +396,7 @@ void MDIForm1::showHelp() {
 }
 
 void MDIForm1::showPrinterSetup() {
-    // The system's printer set-up; cancelling it or any failure is ignored.
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
+    m_printerSetupPrompt(this);
 }
 
 void MDIForm1::startCalculatorProgram() {

@@ -13,6 +13,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class ReportRunner;
 struct SharedCalcState;
 
@@ -35,6 +36,12 @@ public:
     void registerCalculator(const QString& windowName, CalculatorFactory factory);
 
     void setDisclaimerPrompt(DisclaimerPrompt prompt) { m_disclaimerPrompt = std::move(prompt); }
+
+    /// Shows the system's printer set-up; tests replace it so no modal dialog can hang.
+    using PrinterSetupPrompt = std::function<void(QWidget* parent)>;
+    void setPrinterSetupPrompt(PrinterSetupPrompt prompt) {
+        m_printerSetupPrompt = std::move(prompt);
+    }
 
     /// The start-up sequence. Returns false when the disclaimer was not accepted: the main
     /// window has then closed and the program ends.
@@ -61,6 +68,11 @@ protected:
 
 private:
     void buildMenus();
+    void buildWindowMenu();
+    /// The Window menu's commands and the list of open child windows, as they are now.
+    void refreshWindowMenu();
+    /// Start-up steps 1 to 5: picture, caption, the window shown, the state reset, the paths.
+    void loadAndShow();
     void paintBackground();
     bool runStartupNotices();
     void placeByNoticeRule(QWidget* window, const QSize& area) const;
@@ -78,5 +90,7 @@ private:
     QHash<QString, CalculatorFactory> m_factories;
     QHash<QString, QAction*> m_commands; ///< window name -> menu command that opens it
     QPointer<frmHelpBrowser> m_helpBrowser;
+    QMenu* m_windowMenu = nullptr;
     DisclaimerPrompt m_disclaimerPrompt;
+    PrinterSetupPrompt m_printerSetupPrompt;
 };

@@ -2,6 +2,7 @@
 
 #include "app/ProgramVersion.h"
 #include "app/StartupStore.h"
+#include "controls/SubWindowClose.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -61,7 +62,7 @@ frmAbout::frmAbout(StartupStore& store, QWidget* parent)
     ok->setDefault(true);
     buttons->addWidget(ok);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok, &QPushButton::clicked, this, [this] { SubWindowClose::closeWhole(this); });
 
     setFixedWidth(460);
 }

@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 frmHelpBrowser::frmHelpBrowser(const QString& helpDocumentPath, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+    // A tool window: a top-level window of its own that the task bar does not list.
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName("frmHelpBrowser");
     setWindowTitle("Trelvan Help");

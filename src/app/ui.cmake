@@ -6,6 +6,7 @@ add_library(app_ui STATIC
     ${CMAKE_CURRENT_LIST_DIR}/frmDisclaimerYesNo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmHelpBrowser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MDIForm1.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AccessKeyRouter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CalculatorCatalogue.cpp
 )
 target_link_libraries(app_ui PUBLIC app_state controls_ui report_ui

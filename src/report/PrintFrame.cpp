@@ -1,5 +1,6 @@
 #include "report/PrintFrame.h"
 
+#include "controls/FocusTrap.h"
 #include "report/PrintDestination.h"
 
 #include <QButtonGroup>
@@ -84,6 +85,7 @@ PrintFrame::PrintFrame(const PrintFrameOptions& options, QWidget* parent) : QFra
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &PrintFrame::cancel);
+    FocusTrap::install(this);
 
     adjustSize();
 }

@@ -95,6 +95,9 @@ TEST_F(MainWindowFixture, MenuBarHasEveryCommandInOrder) {
           {"mnuHelpSearchForHelpOn", "&Search For Help On..."},
           {"Space3", ""},
           {"mnuAbout", "&About Trelvan2023..."}}},
+        {"mnuWindow",
+         "&Window",
+         {{"mnuCascade", "&Cascade"}, {"mnuTile", "&Tile"}, {"mnuNextWindow", "&Next"}}},
     };
 
     const QList<QAction*> bar = window->menuBar()->actions();
@@ -210,6 +213,7 @@ TEST_F(MainWindowFixture, CalculatorProgramThatCannotStartSaysSo) {
     QSettings ini(folder.file("Trelvan2023.ini"), QSettings::IniFormat);
     ini.setValue("Desktop/CalculatorCommand", "/nonexistent/calculator-program");
     ini.sync();
+    messages.expectMessages();
     window->findChild<QAction*>("mnuMSCalculator")->trigger();
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages[0].text,

@@ -1,5 +1,7 @@
 #include "periodic/ui/CheckPanel.h"
 
+#include "controls/FocusTrap.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,6 +23,7 @@ CheckPanel::CheckPanel(const QString& title, QWidget* parent) : QFrame(parent) {
     m_content = new QVBoxLayout;
     layout->addLayout(m_content);
     hide();
+    FocusTrap::install(this);
 }
 
 void CheckPanel::presentAt(int top) {

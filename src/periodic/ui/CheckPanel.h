@@ -6,6 +6,7 @@ class QVBoxLayout;
 
 /// A secondary panel of a period tax check (setup, information): a raised frame with a bold
 /// title, hidden until the window shows it in front of its other controls at a fixed top.
+/// While it shows, Tab goes round its own controls only.
 class CheckPanel : public QFrame {
     Q_OBJECT
 public:

@@ -3,7 +3,9 @@
 #include "calcstate/SharedCalcState.h"
 #include "controls/DateEntry.h"
 #include "controls/DefaultButton.h"
+#include "controls/InfoButton.h"
 #include "controls/Messages.h"
+#include "controls/SubWindowClose.h"
 #include "controls/WaitCursor.h"
 #include "periodic/CheckError.h"
 #include "periodic/PeriodicMessages.h"
@@ -118,6 +120,7 @@ NumericEntry* PeriodicCheckWindow::addAgeRow(const QString& objectName, short& a
     info->setToolTip(QStringLiteral("General Information"));
     connect(info, &QPushButton::clicked, this,
             [this] { m_infoPanel->presentAt(kInfoPanelTopTwips / kTwipsPerPixel); });
+    InfoButton::install(this, info);
     m_rows->addWidget(info, lastRow(), ExtraColumn, Qt::AlignLeft);
     return field;
 }
@@ -226,20 +229,18 @@ void PeriodicCheckWindow::print(short destination) {
     SharedCalcState& state = m_context.state;
     state.printDestination = destination;
     const PrintLanguage language = m_printFrame->language();
-    const PeriodicPrintTarget& target = PeriodicPrint::target(m_appearance.period);
-
+    // The printout shows the inputs as they stand with their own results: Print calculates
+    // first, so a newly typed figure never stands beside the results of an older one. A
+    // check that refuses to calculate (its message is shown) prints nothing.
+    if (!calculate())
+        return;
     WaitCursor hourglass;
     const PrintRecord record = printRecord(language, m_printFrame->name().toStdString());
     if (record.empty())
         return; // no language chosen: nothing to print
-    PrintJob job;
-    job.reportFile = target.reportFile;
-    job.title = target.previewTitle;
-    job.table = target.table;
-    job.record = record;
     ReportRunner& runner = m_context.reportRunner;
     runner.setDestination(destination);
-    runner.print(job);
+    runner.print(PeriodicPrint::job(m_appearance.period, record, language));
 }
 
 void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {
@@ -256,8 +257,5 @@ void PeriodicCheckWindow::showCheckError(const CheckError& error) {
 }
 
 void PeriodicCheckWindow::closeWindow() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    SubWindowClose::closeWhole(this);
 }

@@ -43,8 +43,8 @@ public:
     const PeriodicSetup& standingChoices() const { return m_setup; }
 
     /// Works the check out from the window's state and shows the results, or shows the message
-    /// that stopped it and leaves the previous results.
-    virtual void calculate() = 0;
+    /// that stopped it and leaves the previous results. True when the results were shown.
+    virtual bool calculate() = 0;
 
 protected:
     PeriodicCheckWindow(CalculatorContext& context, Appearance appearance, QWidget* parent);

@@ -77,15 +77,16 @@ NumericEntry* ShortPeriodWindow::addRandAndCents(const char* label, const char* 
     return field;
 }
 
-void ShortPeriodWindow::calculate() {
+bool ShortPeriodWindow::calculate() {
     const CheckOutcome<ShortPeriodCheckResult> outcome =
         ShortPeriodCheck(m_period).calculate(m_input, standingChoices());
     if (!outcome.ok()) {
         showCheckError(outcome.error());
-        return;
+        return false;
     }
     m_result = outcome.result();
     showResults();
+    return true;
 }
 
 void ShortPeriodWindow::showResults() {

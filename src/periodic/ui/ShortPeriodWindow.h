@@ -10,7 +10,7 @@
 class ShortPeriodWindow : public PeriodicCheckWindow {
     Q_OBJECT
 public:
-    void calculate() override;
+    bool calculate() override;
 
     const ShortPeriodCheckInput& input() const { return m_input; }
     const ShortPeriodCheckResult& result() const { return m_result; }

@@ -175,18 +175,19 @@ void frmAnnual::duplicateMarch() {
         field->setValue(march);
 }
 
-void frmAnnual::calculate() {
+bool frmAnnual::calculate() {
     const CheckOutcome<AnnualCheckResult> outcome =
         AnnualCheck().calculate(m_input, standingChoices());
     if (!outcome.ok()) {
         showCheckError(outcome.error());
-        return;
+        return false;
     }
     m_result = outcome.result();
     // Months outside the period lose their count when a medical contribution was typed.
     for (std::size_t i = 0; i < m_months.size(); ++i)
         m_months[i]->setValue(m_result.beneficiariesByMonth[i]);
     showResults();
+    return true;
 }
 
 void frmAnnual::showResults() {

@@ -17,7 +17,7 @@ class frmAnnual : public PeriodicCheckWindow {
 public:
     explicit frmAnnual(CalculatorContext& context, QWidget* parent = nullptr);
 
-    void calculate() override;
+    bool calculate() override;
 
     const AnnualCheckInput& input() const { return m_input; }
     const AnnualCheckResult& result() const { return m_result; }

@@ -113,15 +113,16 @@ void frmMonthly::buildDateRows() {
     connect(m_endDate, &DateEntry::outOfRange, this, refuseEnd);
 }
 
-void frmMonthly::calculate() {
+bool frmMonthly::calculate() {
     const CheckOutcome<MonthlyCheckResult> outcome =
         MonthlyCheck().calculate(m_input, standingChoices());
     if (!outcome.ok()) {
         showCheckError(outcome.error());
-        return;
+        return false;
     }
     m_result = outcome.result();
     showResults();
+    return true;
 }
 
 void frmMonthly::showResults() {

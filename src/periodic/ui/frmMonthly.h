@@ -15,7 +15,7 @@ class frmMonthly : public PeriodicCheckWindow {
 public:
     explicit frmMonthly(CalculatorContext& context, QWidget* parent = nullptr);
 
-    void calculate() override;
+    bool calculate() override;
 
     const MonthlyCheckInput& input() const { return m_input; }
     const MonthlyCheckResult& result() const { return m_result; }

@@ -5,6 +5,7 @@
 #include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "controls/SubWindowClose.h"
 #include "controls/WaitCursor.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
@@ -125,12 +126,7 @@ void frmSnapTax::buildFields() {
     ok->setObjectName("cmdOK");
     connect(m_calculate, &QPushButton::clicked, this, &frmSnapTax::calculate);
     connect(printButton, &QPushButton::clicked, this, &frmSnapTax::showPrintFrame);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(ok, &QPushButton::clicked, this, [this] { SubWindowClose::closeWhole(this); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -74,6 +74,7 @@ TEST_F(AnnualWindow, TypingDoesNotRecalculate) {
 }
 
 TEST_F(AnnualWindow, MoreThan24InAMonthIsToldAndSetTo24OnLeaving) {
+    messages.expectMessages();
     auto w = open<frmAnnual>();
     typeAndLeave(w.get(), monthField(5), "30");
     ASSERT_EQ(messages.messages.size(), 1);
@@ -87,6 +88,7 @@ TEST_F(AnnualWindow, MoreThan24InAMonthIsToldAndSetTo24OnLeaving) {
 }
 
 TEST_F(AnnualWindow, DuplicateLimitsEveryMonthThenCopiesMarch) {
+    messages.expectMessages();
     auto w = open<frmAnnual>();
     type(w.get(), monthField(3), "3");
     // Over-limit months typed without leaving them: the button answers them in index order.
@@ -101,6 +103,7 @@ TEST_F(AnnualWindow, DuplicateLimitsEveryMonthThenCopiesMarch) {
 }
 
 TEST_F(AnnualWindow, DuplicateOfAnOverLimitMarchCopies24) {
+    messages.expectMessages();
     auto w = open<frmAnnual>();
     number(w.get(), monthField(3))->setValue(40);
     button(w.get(), "cmdDuplicate")->click();
@@ -140,6 +143,7 @@ TEST_F(AnnualWindow, WithoutMedicalContributionsTheCountsStay) {
 }
 
 TEST_F(AnnualWindow, StartDateCannotPassTheEndDate) {
+    messages.expectMessages();
     auto w = open<frmAnnual>();
     typeAndLeave(w.get(), "dtEndDate", "31/12/2022");
     EXPECT_TRUE(messages.messages.isEmpty());
@@ -156,6 +160,7 @@ TEST_F(AnnualWindow, StartDateCannotPassTheEndDate) {
 }
 
 TEST_F(AnnualWindow, EndDateMessageNamesTheStartDate) {
+    messages.expectMessages();
     struct Refused {
         const char* typed;
     };

@@ -8,6 +8,10 @@
 #include "periodic/ui/frmWeekly.h"
 #include "report/PrintFrame.h"
 #include "report/ReportPreviewWindow.h"
+#include "report/ReportPrinter.h"
+
+#include <QFileInfo>
+#include <QPrinter>
 
 #include <QFile>
 #include <QLineEdit>
@@ -52,10 +56,10 @@ std::vector<PrintCase> printCases() {
          "Annual.rpt",
          "Annual - To export printout click on the suitcase button or goto Help",
          true,
-         {"Trelvan 2023", "Jaarlikse Inkomste", "Vir : Thandi Mokoena", "Ouderdom", "Besoldiging",
-          "Mar", "Mei", "Okt", "(B.& F.W.)", "LBS", "SIBW", "500 000.00", "103 405.00",
-          "01/03/2022", "28/02/2023"},
-         {"Annual Check", "May", "Oct", "(E.& O.E.)", "Remuneration"}},
+         {"Trelvan 2023", "2023 belastingjaar", "Bladsy 1 van 1", "Jaarlikse Inkomste",
+          "Vir : Thandi Mokoena", "Ouderdom", "Besoldiging", "Mar", "Mei", "Okt", "(B.& F.W.)",
+          "LBS", "SIBW", "500 000.00", "103 405.00", "01/03/2022", "28/02/2023"},
+         {"Annual Check", "May", "Oct", "(E.& O.E.)", "Remuneration", "tax year", "Page 1"}},
         {"annual",
          [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmAnnual>(); },
          "silgEdit1",
@@ -64,8 +68,8 @@ std::vector<PrintCase> printCases() {
          "Annual - To export printout click on the suitcase button or goto Help",
          false,
          {"Annual Check", "For : Thandi Mokoena", "Remuneration/salary", "May", "Oct", "(E.& O.E.)",
-          "Total tax deduction", "103 405.00"},
-         {"Jaarlikse", "Mei", "Okt"}},
+          "Total tax deduction", "103 405.00", "2023 tax year", "Page 1 of 1"},
+         {"Jaarlikse", "Mei", "Okt", "belastingjaar", "Bladsy"}},
         {"monthly",
          [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmMonthly>(); },
          "silgEdit9",
@@ -74,8 +78,9 @@ std::vector<PrintCase> printCases() {
          "Monthly - To export printout click on the suitcase button or goto Help",
          false,
          {"Monthly Check", "For : Thandi Mokoena", "U.I.F. contribution employee", "S.D.L.",
-          "500 000.00", "Start date", "31/03/2022", "(E.& O.E.)"},
-         {"Maandelikse"}},
+          "500 000.00", "Start date", "31/03/2022", "(E.& O.E.)", "Taxable travel allowance",
+          "2023 tax year", "Page 1 of 1"},
+         {"Maandelikse", "Belasbare"}},
         {"monthly",
          [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmMonthly>(); },
          "silgEdit9",
@@ -84,8 +89,8 @@ std::vector<PrintCase> printCases() {
          "Monthly - To export printout click on the suitcase button or goto Help",
          true,
          {"Maandelikse Inkomste", "U.I.F. bydrae werknemer", "Totaal belasting", "Begin datum",
-          "(B.& F.W.)"},
-         {"Monthly Check", "Start date"}},
+          "(B.& F.W.)", "Belasbare reistoelae", "2023 belastingjaar", "Bladsy 1 van 1"},
+         {"Monthly Check", "Start date", "Taxable", "Page"}},
         {"fortnightly",
          [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmFortNight>(); },
          "silgEdit14",
@@ -93,8 +98,9 @@ std::vector<PrintCase> printCases() {
          "FortNightly.rpt",
          "FortNightly - To export printout click on the suitcase button or goto Help",
          true,
-         {"Twee Weeklikse Inkomste", "Normale twee weke", "Hierdie twee weke", "14", "(B.& F.W.)"},
-         {"Fortnightly Check"}},
+         {"Twee Weeklikse Inkomste", "Normale twee weke", "Hierdie twee weke", "14", "(B.& F.W.)",
+          "2023 belastingjaar", "Bladsy 1 van 1"},
+         {"Fortnightly Check", "Page"}},
         {"weekly",
          [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmWeekly>(); },
          "silgEdit14",
@@ -102,8 +108,9 @@ std::vector<PrintCase> printCases() {
          "Weekly.rpt",
          "Weekly - To export printout click on the suitcase button or goto Help",
          false,
-         {"Weekly Check", "Normal work week", "This work week", "Travel allowance", "(E.& O.E.)"},
-         {"fortnight"}},
+         {"Weekly Check", "Normal work week", "This work week", "Travel allowance", "(E.& O.E.)",
+          "2023 tax year", "Page 1 of 1"},
+         {"fortnight", "Bladsy"}},
         {"daily",
          [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmDaily>(); },
          "silgEdit23",
@@ -111,8 +118,9 @@ std::vector<PrintCase> printCases() {
          "Daily.rpt",
          "Daily - To export printout click on the suitcase button or goto Help",
          true,
-         {"Daaglikse Inkomste", "Reistoelae", "Totaal belasting", "(B.& F.W.)"},
-         {"Daily Check"}},
+         {"Daaglikse Inkomste", "Reistoelae", "Totaal belasting", "(B.& F.W.)",
+          "2023 belastingjaar", "Bladsy 1 van 1"},
+         {"Daily Check", "Page"}},
     };
 }
 
@@ -134,13 +142,17 @@ TEST_F(CheckPrint, EachCheckPrintsInEachLanguage) {
             << runner.reportFile().toStdString();
         ASSERT_NE(runner.lastPreviewWindow(), nullptr);
         EXPECT_EQ(runner.lastPreviewWindow()->windowTitle(), c.title);
+        QString heading;
+        const QString text = previewText(&heading);
         closePreview();
+        EXPECT_TRUE(text.contains(heading) && !heading.contains(" - "))
+            << "the PDF is titled by the report's heading, not by the window: "
+            << heading.toStdString();
 
         const QVariantMap record = recordOf(folder.reportDatabase(), c.table);
         EXPECT_EQ(record["AgeNum"].toInt(), 40);
         EXPECT_EQ(record["SalNum"].toDouble(), 500000);
 
-        const QString text = renderedText(c.reportFile);
         for (const char* expected : c.printed)
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected)))
                 << expected << " missing from:\n"
@@ -151,18 +163,107 @@ TEST_F(CheckPrint, EachCheckPrintsInEachLanguage) {
     }
 }
 
-TEST_F(CheckPrint, PrintTakesTheLastCalculateNotTheFieldsSinceThen) {
-    auto w = open<frmAnnual>();
-    type(w.get(), "silgEdit1", "40");
-    type(w.get(), "silgEdit2", "500000");
-    click(w.get(), "cmdCalculate");
-    type(w.get(), "silgEdit2", "600000");
-    printFrom(w.get(), false, "");
-    const QVariantMap record = recordOf(folder.reportDatabase(), "IRP5Ann");
-    EXPECT_EQ(record["SalNum"].toDouble(), 600000) << "inputs as they stand";
-    EXPECT_NEAR(record["Taxliabilitynum"].toDouble(), 103405, 1e-6) << "results of Calculate";
-    EXPECT_EQ(record["Employee"].toString(), " For : ");
-    EXPECT_EQ(valueOf(w.get(), "numMAns"), 103405) << "printing does not recalculate";
+TEST_F(CheckPrint, PrintCalculatesFirstSoTheResultsBelongToTheInputs) {
+    // Each check's salary typed after its last Calculate, printed without pressing Calculate:
+    // the printout's tax is the tax of the salary it shows, as the window then shows too.
+    struct Case {
+        const char* window;
+        std::function<std::unique_ptr<QWidget>(CheckWindowFixture&)> open;
+        const char* ageField;
+        const char* salaryField;
+        const char* table;
+        const char* salary;
+        double taxLiability;
+    };
+    const Case cases[] = {
+        {"annual",
+         [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmAnnual>(); },
+         "silgEdit1", "silgEdit2", "IRP5Ann", "600000", 139405},
+        {"monthly",
+         [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmMonthly>(); },
+         "silgEdit9", "numSalRemun", "IRP5Mon", "40000", 8053.33},
+        {"fortnightly",
+         [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmFortNight>(); },
+         "silgEdit14", "numSalRemun", "IRP5Week", "20000", 4254.04},
+        {"weekly",
+         [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmWeekly>(); },
+         "silgEdit14", "numSalRemun", "IRP5Week", "10000", 2127.02},
+        {"daily",
+         [](CheckWindowFixture& f) -> std::unique_ptr<QWidget> { return f.open<frmDaily>(); },
+         "silgEdit23", "numSalRemun", "IRP5Day", "1000", 127.29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        auto w = c.open(*this);
+        type(w.get(), c.ageField, "40");
+        type(w.get(), c.salaryField, "1");
+        click(w.get(), "cmdCalculate");
+        type(w.get(), c.salaryField, c.salary);
+        printFrom(w.get(), false, "");
+        closePreview();
+        const QVariantMap record = recordOf(folder.reportDatabase(), c.table);
+        EXPECT_EQ(record["SalNum"].toDouble(), QString(c.salary).toDouble());
+        EXPECT_NEAR(record["Taxliabilitynum"].toDouble(), c.taxLiability, 0.005);
+        EXPECT_NEAR(valueOf(w.get(), "numMAns"), c.taxLiability, 0.005)
+            << "the window shows what was printed";
+        EXPECT_EQ(record["Employee"].toString(), "") << "no name typed: no \"For :\" line";
+    }
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.lastText().toStdString();
+}
+
+TEST_F(CheckPrint, ACheckThatRefusesToCalculatePrintsNothing) {
+    auto w = open<frmFortNight>();
+    typeAndLeave(w.get(), "silgEdit22", "15");
+    messages.expectMessages();
+    printFrom(w.get(), false, "Sipho");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].title, "Incorrect Number of Days");
+    EXPECT_EQ(runner.lastPreviewWindow(), nullptr);
+    EXPECT_EQ(recordOf(folder.reportDatabase(), "IRP5Week")["Employee"].toString(), "");
+}
+
+TEST_F(CheckPrint, WithoutANameTheForLineIsLeftOut) {
+    auto w = open<frmMonthly>();
+    printFrom(w.get(), false, "   ");
+    const QString text = previewText();
+    EXPECT_FALSE(text.contains("For :")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Monthly Check")) << text.toStdString();
+}
+
+TEST_F(CheckPrint, ThePreviewOfferedWithoutAPrinterShowsItsOwnReport) {
+    // A monthly check previewed first, then the fortnightly one sent to a printer that is not
+    // there: the preview offered instead carries the fortnightly title, file name and heading.
+    auto monthly = open<frmMonthly>();
+    printFrom(monthly.get(), false, "First client");
+    ASSERT_NE(runner.lastPreviewWindow(), nullptr);
+    closePreview();
+
+    ReportPrinter::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    QString suggested;
+    ReportPreviewWindow::setSaveFileChooser(
+        [&suggested](QWidget*, const QString&, const QString& path) {
+            suggested = path;
+            return QString();
+        });
+    auto fortnight = open<frmFortNight>();
+    messages.queueReply(MessageReply::Yes); // "see the report in the preview window instead?"
+    printFrom(fortnight.get(), false, "Second client", "cmdPD");
+    ReportPrinter::setPrinterFactory({});
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].buttons, MessageButtons::YesNo);
+
+    ReportPreviewWindow* preview = runner.lastPreviewWindow();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(),
+              "FortNightly - To export printout click on the suitcase button or goto Help");
+    preview->exportReport();
+    ReportPreviewWindow::setSaveFileChooser({});
+    EXPECT_EQ(QFileInfo(suggested).fileName(), "FortNightly.pdf");
+    QString heading;
+    const QString text = previewText(&heading);
+    EXPECT_EQ(heading, "Fortnightly Check");
+    EXPECT_TRUE(text.contains("For : Second client")) << text.toStdString();
+    EXPECT_FALSE(text.contains("First client"));
 }
 
 TEST_F(CheckPrint, AWeeklyPrintOverwritesTheFortnightlyRecord) {
@@ -179,6 +280,7 @@ TEST_F(CheckPrint, AWeeklyPrintOverwritesTheFortnightlyRecord) {
 }
 
 TEST_F(CheckPrint, PrinterButtonSetsThePrinterDestination) {
+    messages.expectMessages();
     auto w = open<frmDaily>();
     printFrom(w.get(), false, "Sipho", "cmdPD");
     EXPECT_EQ(state.printDestination, 1);
@@ -201,6 +303,7 @@ TEST_F(CheckPrint, AStoreFailureIsToldAndRunsNoReport) {
     type(w.get(), "numSalRemun", "30000");
     click(w.get(), "cmdCalculate");
     ASSERT_TRUE(QFile::remove(folder.reportDatabase()));
+    messages.expectMessages();
     printFrom(w.get(), false, "Nobody");
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages.last().icon, MessageIcon::Error);

@@ -111,6 +111,24 @@ QString CheckWindowFixture::renderedText(const QString& reportFile) {
     return text;
 }
 
+QString CheckWindowFixture::previewText(QString* heading) {
+    ReportPreviewWindow* preview = runner.lastPreviewWindow();
+    if (!preview)
+        return {};
+    const QString pdf = folder.file(QStringLiteral("preview.pdf"));
+    if (!preview->exportTo(pdf))
+        return QStringLiteral("the preview could not be exported");
+    QPdfDocument document;
+    if (document.load(pdf) != QPdfDocument::Error::None)
+        return QStringLiteral("the PDF cannot be read");
+    if (heading)
+        *heading = document.metaData(QPdfDocument::MetaDataField::Title).toString();
+    QString text;
+    for (int page = 0; page < document.pageCount(); ++page)
+        text += document.getAllText(page).text() + QLatin1Char('\n');
+    return text;
+}
+
 void CheckWindowFixture::closePreview() {
     if (ReportPreviewWindow* preview = runner.lastPreviewWindow())
         preview->close();

@@ -65,6 +65,11 @@ struct CheckWindowFixture : ::testing::Test {
     /// back the text of every page (the error message when rendering failed).
     QString renderedText(const QString& reportFile);
 
+    /// Exports the report the last print left in its preview window to a PDF and gives back
+    /// the text of every page (empty when there is no preview); `heading` receives the PDF's
+    /// own title.
+    QString previewText(QString* heading = nullptr);
+
     /// Closes a preview the last print left open.
     void closePreview();
 };

@@ -37,7 +37,7 @@ std::vector<const char*> joined(std::vector<const char*> a, const std::vector<co
 
 std::vector<WindowCase> windowCases() {
     auto shortPeriod = [](const char* age, bool dayCounts) {
-        auto order = joined({age, "cmdInfo(0)"}, kShortPeriodPay);
+        auto order = joined({age}, kShortPeriodPay);
         if (dayCounts)
             order = joined(order, {"silgEdit21", "silgEdit22"});
         return joined(order, {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"});
@@ -50,7 +50,6 @@ std::vector<WindowCase> windowCases() {
          110,
          "Employee name :",
          {"silgEdit1",
-          "cmdInfo(0)",
           "silgEdit2",
           "numEmpERMedAidCont",
           "numEmpEEMedAidCont",
@@ -84,7 +83,7 @@ std::vector<WindowCase> windowCases() {
          98,
          98,
          "Employee name : ",
-         {"silgEdit9", "cmdInfo(0)", "numSalRemun", "numEmpERMedAidCont", "numEmpEEMedAidCont",
+         {"silgEdit9", "numSalRemun", "numEmpERMedAidCont", "numEmpEEMedAidCont",
           "numEmpRRFundCont", "numEmpERFundCont", "numComm", "silgEdit12", "silgEdit13",
           "numMedAidBens", "dtMStartDate", "dtMEndDate", "cmdOk", "cmdCalculate", "cmdSettings",
           "cmdPrint"}},
@@ -115,7 +114,8 @@ TEST_F(CheckWindowLayout, TabGoesTopToBottom) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
             EXPECT_EQ(focused->objectName(), expected);
-            // Fields of one row (the age and the information button) share its middle.
+            // The information button is out of the chain (F1 presses it): Tab goes from the
+            // age to the salary.
             const int middle = focused->mapTo(w.get(), focused->rect().center()).y();
             EXPECT_GE(middle, previousMiddle) << expected << " lies above the field before it";
             previousMiddle = middle;

@@ -49,6 +49,7 @@ TEST_F(MonthlyWindow, PartOfAMonthIsBroughtBackByItsDays) {
 }
 
 TEST_F(MonthlyWindow, WrongDatesAreToldAndThePreviousResultsStay) {
+    messages.expectMessages();
     const DateCase cases[] = {
         {"30/03/2022", "02/04/2022", "The Start and End dates entered must be for the same Month",
          "dtMEndDate"},
@@ -88,6 +89,7 @@ TEST_F(MonthlyWindow, ADayPeriodIsAllowed) {
 }
 
 TEST_F(MonthlyWindow, DatesOutsideTheTaxYearAreRefused) {
+    messages.expectMessages();
     auto w = open<frmMonthly>();
     typeAndLeave(w.get(), "dtMStartDate", "28/02/2022");
     ASSERT_EQ(messages.messages.size(), 1);

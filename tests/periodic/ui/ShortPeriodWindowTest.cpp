@@ -77,6 +77,7 @@ TEST_F(ShortPeriodCheckWindow, FortnightOfTenDays) {
 }
 
 TEST_F(ShortPeriodCheckWindow, FortnightDayCountsThatCannotBeWorked) {
+    messages.expectMessages();
     const DayCountCase cases[] = {
         {"14", "15",
          "The number of 'Normal fortnight' days must be = to or larger than 'This fortnight'.",
@@ -98,6 +99,7 @@ TEST_F(ShortPeriodCheckWindow, FortnightDayCountsThatCannotBeWorked) {
 }
 
 TEST_F(ShortPeriodCheckWindow, WeekDayCountsThatCannotBeWorked) {
+    messages.expectMessages();
     auto w = open<frmWeekly>();
     expectRefusedDays(
         *this, w.get(),

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QKeyEvent;
+class QMdiArea;
+class QMenuBar;
+
+/// Routes the keys that the main window and the active calculator both want. An access key
+/// (Alt+letter) presses the button of the active calculator whose caption underlines that
+/// letter ("&OK", "&Calculate"), looking first in the panel that has the focus (the print
+/// frame's "&Cancel" before the window's "&Calculate"); only a letter no button of the
+/// calculator claims opens the main menu. F10 opens the menu bar's first menu; Alt alone still
+/// reaches the menu bar as the style lets it. Every calculator window gets this by being in the
+/// main window: nothing to do per window.
+class AccessKeyRouter : public QObject {
+    Q_OBJECT
+public:
+    AccessKeyRouter(QWidget* mainWindow, QMdiArea* area, QMenuBar* menuBar);
+
+    /// The enabled, visible button of the active calculator that `key` (Alt+letter) presses,
+    /// or null when none claims it.
+    QAbstractButton* buttonFor(const QKeyEvent& key) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* activeForm() const;
+
+    QPointer<QWidget> m_mainWindow;
+    QPointer<QMdiArea> m_area;
+    QPointer<QMenuBar> m_menuBar;
+};
