@@ -1,6 +1,7 @@
 #include "cli/CliMain.h"
 
 #include "cli/EchoText.h"
+#include "cli/FinanceCommands.h"
 #include "cli/PayeCommand.h"
 #include "cli/TaxCommand.h"
 #include "cli/UsageError.h"
@@ -39,6 +40,24 @@ Output files (--pdf, --out) are written whole or not at all, and never over the 
 own databases or the input. When Settings.db cannot be used (missing, locked, damaged) a
 line on stderr says so and the 2023 values are used, as the windows do.
 
+  trelvan-calc loan --solve repayment|principal|period|rate --principal R --period N
+                    --rate % --repayment R [--pdf FILE [--report-db FILE]]
+      One Calculate of the loan calculator in that mode (the solved figure's input is
+      ignored). A period search with no whole number of months exits 2.
+  trelvan-calc amortise --principal R --period N --rate % [--repayment R]
+                        --schedule monthly|annual [--csv-out FILE] [--pdf FILE]
+      The amortisation schedule as rows {row, capital, interest, balance}; --csv-out writes
+      them as CSV. The repayment defaults to the one the loan needs. A refused schedule exits 2.
+  trelvan-calc buster --principal R --period N --rate % --extra R [--pdf FILE]
+      Loan buster: what an extra payment every month saves.
+  trelvan-calc compare --amount R --rate % [--pdf FILE]
+      Loan comparison: the repayment and totals over 5, 10, ... 30 years.
+  trelvan-calc inflation --cost R --years N --rate % [--pdf FILE]
+      Inflation projection; a future cost too large to display exits 2.
+  trelvan-calc daily-balance --capital R --start dd/mm/yyyy --end dd/mm/yyyy --rate %
+                             [--pdf FILE]
+      Simple interest on the actual days between two dates, 365 to the year.
+
 Exit status: 0 done; 1 an output (the PDF, the --out file, the standard output) could not
 be written; 2 a bad option or value, or a check that refused its inputs (its message goes
 to stderr).
@@ -61,8 +80,21 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
             return runTaxCommand(options, environment);
         if (command == "paye")
             return runPayeCommand(options, environment);
+        if (command == "loan")
+            return runLoanCommand(options, environment);
+        if (command == "amortise")
+            return runAmortiseCommand(options, environment);
+        if (command == "buster")
+            return runBusterCommand(options, environment);
+        if (command == "compare")
+            return runCompareCommand(options, environment);
+        if (command == "inflation")
+            return runInflationCommand(options, environment);
+        if (command == "daily-balance")
+            return runDailyBalanceCommand(options, environment);
         throw UsageError("unknown command " + EchoText::quoted(command) +
-                         " (tax or paye; see --help)");
+                         " (tax, paye, loan, amortise, buster, compare, inflation or "
+                         "daily-balance; see --help)");
     } catch (const std::exception& error) {
         // A usage error, or anything else that stopped the command: one line, exit 2.
         std::fprintf(environment.err, "trelvan-calc: %s\n",

@@ -1,9 +1,8 @@
 #include "cli/QtRuntime.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdio>
-#include <memory>
 
 namespace QtRuntime {
 namespace {
@@ -26,8 +25,12 @@ void ensure() {
     static int argc = 1;
     static char name[] = "trelvan-calc";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> application =
-        std::make_unique<QGuiApplication>(argc, argv);
+    // A widget application, not a plain one: the charts of the loan printouts are drawn by
+    // Qt Charts, whose charts need the widget style even offscreen.
+    // Made once and never destroyed: the process ends with it. Destroying it at exit would run
+    // Qt's clean-up routines after the SQL module's own statics have gone.
+    static QApplication* application = new QApplication(argc, argv);
+    Q_UNUSED(application);
 }
 
 } // namespace QtRuntime

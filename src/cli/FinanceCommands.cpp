@@ -1,0 +1,306 @@
+#include "cli/FinanceCommands.h"
+
+#include "cli/AtomicOutputFile.h"
+#include "cli/CliOutput.h"
+#include "cli/CommandLine.h"
+#include "cli/EchoText.h"
+#include "cli/JsonObject.h"
+#include "cli/NumberText.h"
+#include "cli/OutputTarget.h"
+#include "cli/PdfOutput.h"
+#include "cli/PdfRequest.h"
+#include "cli/UsageError.h"
+#include "common/FieldLimits.h"
+#include "finance/AmortisationSchedule.h"
+#include "finance/DailyBalance.h"
+#include "finance/FinancePrint.h"
+#include "finance/FinanceResultFields.h"
+#include "finance/InflationProjection.h"
+#include "finance/LoanBuster.h"
+#include "finance/LoanCalculation.h"
+#include "finance/LoanComparison.h"
+#include "finance/LoanFormulas.h"
+#include "finance/PeriodSearch.h"
+#include "finance/ui/FinanceJobs.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+/// The limits of the windows' fields: the same figures a window would refuse are refused here.
+constexpr double kInflationLowestRate = -5;
+constexpr double kInflationHighestRate = 40;
+constexpr long kInflationMostYears = 40;
+constexpr double kDailyBalanceHighestRate = 40;
+/// The daily balance's end date lies at most this many days after its start date.
+constexpr int kDailyBalanceMostDays = 10960;
+
+double amount(const CommandLine& options, const char* name, double lowest = 0) {
+    const auto text = options.value(name);
+    if (!text)
+        return 0;
+    try {
+        return NumberText::parseBounded(*text, lowest, FieldLimits::kLargestAmount);
+    } catch (const UsageError& error) {
+        throw UsageError(std::string("--") + name + ": " + error.what());
+    }
+}
+
+double bounded(const CommandLine& options, const char* name, double lowest, double highest) {
+    const auto text = options.value(name);
+    if (!text)
+        return 0;
+    try {
+        return NumberText::parseBounded(*text, lowest, highest);
+    } catch (const UsageError& error) {
+        throw UsageError(std::string("--") + name + ": " + error.what());
+    }
+}
+
+long whole(const CommandLine& options, const char* name, long highest) {
+    const auto text = options.value(name);
+    if (!text)
+        return 0;
+    try {
+        return NumberText::parseWhole(*text, 0, highest);
+    } catch (const UsageError& error) {
+        throw UsageError(std::string("--") + name + ": " + error.what());
+    }
+}
+
+int date(const CommandLine& options, const char* name) {
+    const auto text = options.value(name);
+    if (!text)
+        throw UsageError(std::string("daily-balance needs --") + name + " (dd/mm/yyyy)");
+    try {
+        return NumberText::parseDate(*text);
+    } catch (const UsageError& error) {
+        throw UsageError(std::string("--") + name + ": " + error.what());
+    }
+}
+
+/// Writes the JSON of the results, then the print when --pdf asked for one.
+int finish(const ResultFields& results, const std::optional<PdfRequest>& pdf,
+           const std::optional<PrintJob>& job, const CliEnvironment& environment) {
+    JsonObject json;
+    json.add(results);
+    if (!CliOutput::write(environment, json.text()))
+        return 1;
+    if (pdf && job) {
+        const std::string error = PdfOutput::write(*job, environment.programDir, *pdf);
+        if (!error.empty()) {
+            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+/// A refusal of the calculation itself (not of an option): its message on stderr, exit 2.
+int refuse(const std::string& text, const CliEnvironment& environment) {
+    std::fprintf(environment.err, "trelvan-calc: %s\n", text.c_str());
+    return 2;
+}
+
+LoanFigures loanFigures(const CommandLine& options) {
+    LoanFigures loan;
+    loan.principal = amount(options, "principal");
+    loan.period = static_cast<double>(whole(options, "period", LoanSearch::kMaxPeriodMonths));
+    loan.rate = bounded(options, "rate", 0, kLoanRateLimit);
+    loan.repayment = amount(options, "repayment");
+    return loan;
+}
+
+} // namespace
+
+int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
+    const CommandLine options(
+        arguments, "loan",
+        {"solve", "principal", "period", "rate", "repayment", "pdf", "report-db"});
+    const std::string solve = options.value("solve").value_or("repayment");
+    LoanMode mode = LoanMode::MonthlyRepayment;
+    if (solve == "principal")
+        mode = LoanMode::PrincipalAmount;
+    else if (solve == "period")
+        mode = LoanMode::RepaymentPeriod;
+    else if (solve == "rate")
+        mode = LoanMode::InterestRate;
+    else if (solve != "repayment")
+        throw UsageError("--solve: " + EchoText::quoted(solve) +
+                         " is not repayment, principal, period or rate");
+    const LoanFigures given = loanFigures(options);
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const LoanResult result = LoanCalc({mode, given, 0});
+    if (result.message)
+        return refuse(result.message->title + " " + result.message->text, environment);
+    if (mode == LoanMode::RepaymentPeriod && result.loan.period == 0 && given.principal != 0 &&
+        given.rate != 0 && given.repayment != 0)
+        return refuse("The monthly repayment does not repay the principal within 600 months",
+                      environment);
+    std::optional<PrintJob> job;
+    if (pdf) {
+        job = FinanceJobs::loan(mode, result.loan, true, std::nullopt);
+        if (!job)
+            return refuse("Nothing to print: principal, period, rate and repayment must all be "
+                          "non-zero",
+                          environment);
+    }
+    return finish(FinanceResultFields::loan(result), pdf, job, environment);
+}
+
+int runAmortiseCommand(const std::vector<std::string>& arguments,
+                       const CliEnvironment& environment) {
+    const CommandLine options(
+        arguments, "amortise",
+        {"principal", "period", "rate", "repayment", "schedule", "csv-out", "pdf", "report-db"});
+    LoanFigures loan = loanFigures(options);
+    if (!options.has("repayment"))
+        loan.repayment = LoanFormulas::RPAYMENT(loan.principal, loan.period, loan.rate);
+    const std::string kind = options.value("schedule").value_or("monthly");
+    if (kind != "monthly" && kind != "annual")
+        throw UsageError("--schedule: " + EchoText::quoted(kind) + " is not monthly or annual");
+    const bool annual = kind == "annual";
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const auto csvName = options.value("csv-out");
+    if (csvName) {
+        std::vector<std::filesystem::path> others;
+        if (const auto database = options.value("report-db"))
+            others.emplace_back(*database);
+        if (pdf)
+            others.push_back(pdf->file);
+        OutputTarget::refuseOwnFiles("--csv-out", *csvName, environment, others);
+    }
+
+    std::vector<AmortisationRow> rows;
+    if (annual) {
+        const auto years = Amortisation::annual(loan);
+        if (!years)
+            return refuse("No annual schedule: principal, rate and repayment must be non-zero "
+                          "and the period at least 13 months",
+                          environment);
+        rows = years->rows;
+    } else {
+        const auto months = Amortisation::monthly(loan);
+        if (!months)
+            return refuse("No monthly schedule: principal, period, rate and repayment must all "
+                          "be non-zero",
+                          environment);
+        rows = months->rows;
+    }
+    const ResultFields results = FinanceResultFields::amortise(rows);
+
+    if (csvName) {
+        AtomicOutputFile csv(*csvName, "--csv-out");
+        const auto& table = std::get<std::vector<ResultFields>>(results.front().value);
+        std::string text;
+        for (const ResultFields& row : table) {
+            if (text.empty()) {
+                for (const ResultField& field : row)
+                    text.append(field.key).append(",");
+                text.back() = '\n';
+            }
+            for (const ResultField& field : row) {
+                NumberText::appendResult(text, std::get<double>(field.value), field.unit);
+                text.push_back(',');
+            }
+            text.back() = '\n';
+        }
+        if (std::fwrite(text.data(), 1, text.size(), csv.stream()) != text.size())
+            throw UsageError("--csv-out: " + EchoText::quoted(*csvName) + " cannot be written");
+        csv.commit();
+    }
+    std::optional<PrintJob> job;
+    if (pdf)
+        job = FinanceJobs::loan(LoanMode::MonthlyRepayment, loan, true,
+                                annual ? AmortisationKind::Annual : AmortisationKind::Monthly);
+    return finish(results, pdf, job, environment);
+}
+
+int runBusterCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
+    const CommandLine options(arguments, "buster",
+                              {"principal", "period", "rate", "extra", "pdf", "report-db"});
+    LoanBusterInput input;
+    input.principal = amount(options, "principal");
+    input.period = static_cast<short>(whole(options, "period", LoanSearch::kMaxPeriodMonths));
+    input.rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
+    input.extraPayment = amount(options, "extra");
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const LoanBusterResult result = calculateLoanBuster(input);
+    if (result.message)
+        return refuse(result.message->title + " " + result.message->text, environment);
+    std::optional<PrintJob> job;
+    if (pdf) {
+        auto record = FinancePrint::loanBusterRecord(input, result);
+        if (!record)
+            return refuse("Nothing to print: the principal must be above 0", environment);
+        job = FinanceJobs::record(FinancePrint::kLoanBusterTable, std::move(*record),
+                                  FinancePrint::kLoanBusterReport);
+    }
+    return finish(FinanceResultFields::buster(result), pdf, job, environment);
+}
+
+int runCompareCommand(const std::vector<std::string>& arguments,
+                      const CliEnvironment& environment) {
+    const CommandLine options(arguments, "compare", {"amount", "rate", "pdf", "report-db"});
+    const double bond = amount(options, "amount");
+    const auto rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const LoanComparison comparison = compareLoanTerms(bond, rate);
+    std::optional<PrintJob> job;
+    if (pdf) {
+        auto record = FinancePrint::loanComparisonRecord(bond, rate, comparison);
+        if (!record)
+            return refuse("Nothing to print: the bond amount and the rate must be above 0",
+                          environment);
+        job = FinanceJobs::comparison(std::move(*record), comparison);
+    }
+    return finish(FinanceResultFields::compare(comparison), pdf, job, environment);
+}
+
+int runInflationCommand(const std::vector<std::string>& arguments,
+                        const CliEnvironment& environment) {
+    const CommandLine options(arguments, "inflation",
+                              {"cost", "years", "rate", "pdf", "report-db"});
+    const double cost = amount(options, "cost", -FieldLimits::kLargestAmount);
+    const auto years = static_cast<double>(whole(options, "years", kInflationMostYears));
+    const double rate = bounded(options, "rate", kInflationLowestRate, kInflationHighestRate);
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const InflationProjection projection = Inflation::project(cost, years, rate);
+    if (projection.futureCostTooLarge)
+        return refuse(std::string("future cost: ") + Inflation::kTooLargeText, environment);
+    std::optional<PrintJob> job;
+    if (pdf) {
+        auto record = FinancePrint::inflationRecord(cost, years, rate, projection);
+        if (!record)
+            return refuse("Nothing to print: the future cost is 0", environment);
+        job = FinanceJobs::record(FinancePrint::kInflationTable, std::move(*record),
+                                  FinancePrint::kInflationReport);
+    }
+    return finish(FinanceResultFields::inflation(projection), pdf, job, environment);
+}
+
+int runDailyBalanceCommand(const std::vector<std::string>& arguments,
+                           const CliEnvironment& environment) {
+    const CommandLine options(arguments, "daily-balance",
+                              {"capital", "start", "end", "rate", "pdf", "report-db"});
+    const auto capital = static_cast<float>(amount(options, "capital"));
+    const auto rate = static_cast<float>(bounded(options, "rate", 0, kDailyBalanceHighestRate));
+    const int start = date(options, "start");
+    const int end = date(options, "end");
+    if (end < start || end > start + kDailyBalanceMostDays)
+        throw UsageError("--end: " + EchoText::quoted(*options.value("end")) +
+                         " must lie from the start date to 30 years after it");
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const DailyBalanceResult result = calculateDailyBalance(capital, rate, start, end);
+    std::optional<PrintJob> job;
+    if (pdf) {
+        auto record = FinancePrint::dailyBalanceRecord(capital, rate, start, end, result);
+        if (!record)
+            return refuse("Nothing to print: the interest and the days must be above 0",
+                          environment);
+        job = FinanceJobs::record(FinancePrint::kDailyBalanceTable, std::move(*record),
+                                  FinancePrint::kDailyBalanceReport);
+    }
+    return finish(FinanceResultFields::dailyBalance(result), pdf, job, environment);
+}
