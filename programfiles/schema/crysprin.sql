@@ -371,6 +371,15 @@ CREATE TABLE compcar (
     WeekFB20               DOUBLE    NOT NULL DEFAULT 0
 );
 
+-- Company cars: the totals over the cars of the last print, shown after the cars.
+CREATE TABLE compcartotals (
+    CarCount               SMALLINT  NOT NULL DEFAULT 0,
+    Actual3802             DOUBLE    NOT NULL DEFAULT 0,
+    TotalAdjustment        DOUBLE    NOT NULL DEFAULT 0,
+    TotalSARSClaim         DOUBLE    NOT NULL DEFAULT 0
+);
+INSERT INTO compcartotals DEFAULT VALUES;
+
 -- Loan calculator: the loan's figures.
 CREATE TABLE Loans (
     Heading                TEXT(255) NOT NULL DEFAULT '',

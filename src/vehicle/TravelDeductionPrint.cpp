@@ -73,4 +73,14 @@ PrintRecord record(const TravelAllowanceRecord& shown, std::string_view employee
     return out;
 }
 
+PrintJob job(const TravelAllowanceRecord& shown, std::string_view employeeName, int startDate,
+             int endDate) {
+    PrintJob out;
+    out.reportFile = reportFile(shown);
+    out.title = kPreviewTitle;
+    out.table = kTable;
+    out.record = record(shown, employeeName, startDate, endDate);
+    return out;
+}
+
 } // namespace TravelDeductionPrint

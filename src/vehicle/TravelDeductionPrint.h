@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PrintJob.h"
 #include "common/PrintRecord.h"
 #include "vehicle/TravelAllowanceRecord.h"
 
@@ -21,5 +22,10 @@ const char* reportFile(const TravelAllowanceRecord& record);
 /// window's day serials.
 PrintRecord record(const TravelAllowanceRecord& shown, std::string_view employeeName, int startDate,
                    int endDate);
+
+/// The whole print: the record into table "traveldeduction", laid out by the method's report
+/// under the preview title.
+PrintJob job(const TravelAllowanceRecord& shown, std::string_view employeeName, int startDate,
+             int endDate);
 
 } // namespace TravelDeductionPrint

@@ -1,0 +1,77 @@
+#include "vehicle/ui/VehicleWindowParts.h"
+
+#include "common/FieldLimits.h"
+#include "controls/DateEntry.h"
+#include "controls/NumericEntry.h"
+#include "report/PrintFrame.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+namespace VehicleWindowParts {
+
+QLabel* label(const QString& text, QWidget* parent, const QString& objectName) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (!objectName.isEmpty())
+        l->setObjectName(objectName);
+    return l;
+}
+
+NumericEntry* wholeNumberField(const QString& objectName, QWidget* parent) {
+    auto* field = new NumericEntry(NumericEntry::Kind::Long, parent);
+    field->setObjectName(objectName);
+    field->setMask(DisplayMask::Whole);
+    field->setMinimum(-FieldLimits::kLargestAmount);
+    field->setMaximum(FieldLimits::kLargestAmount);
+    field->setFixedWidth(110);
+    return field;
+}
+
+NumericEntry* resultField(const QString& objectName, DisplayMask mask, QWidget* parent) {
+    auto* field = new NumericEntry(NumericEntry::Kind::Double, parent);
+    field->setObjectName(objectName);
+    field->setMask(mask);
+    field->setResultField(true);
+    field->setFixedWidth(110);
+    return field;
+}
+
+DateEntry* dateField(const QString& objectName, QWidget* parent) {
+    auto* field = new DateEntry(parent);
+    field->setObjectName(objectName);
+    field->setFixedWidth(110);
+    return field;
+}
+
+QFrame* horizontalRule(const QString& objectName, int thickness, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(objectName);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setFixedHeight(thickness);
+    line->setStyleSheet(QStringLiteral("background-color: black;"));
+    return line;
+}
+
+QFrame* verticalRule(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void closeWindow(QWidget* window) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
+void presentPrintFrame(PrintFrame* frame, QWidget* window) {
+    frame->adjustSize();
+    frame->move((window->width() - frame->width()) / 2, (window->height() - frame->height()) / 2);
+    frame->present();
+}
+
+} // namespace VehicleWindowParts

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "calcstate/CalculatorContext.h"
+#include "vehicle/CompanyCarPass.h"
+#include "vehicle/CompanyCarRegister.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <vector>
+
+class DateEntry;
+class NumericEntry;
+class PrintFrame;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+/// "Full use of Company Car": the taxable value of the full use of one or more company cars,
+/// the fuel and expenses the employee bore, the adjustment to taxable income against the code
+/// 3802 amounts on the certificates, SARS's claim, and each car's payroll amounts. The cars are
+/// kept in the register of the shared state, one on screen at a time, paged with Back and
+/// Forward; every field writes into the car on screen.
+class frmCompCar : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCompCar(CalculatorContext& context, QWidget* parent = nullptr);
+
+    /// The Calculate button: one car takes the certificates' total as its own, then two passes.
+    void calculate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildLeftColumn();
+    QWidget* buildRightColumn();
+    QWidget* buildTotals();
+    QWidget* buildButtons();
+    NumericEntry* inputField(const QString& objectName, double CompanyCarRecord::*target);
+    NumericEntry* resultField(const QString& objectName);
+    QLineEdit* textField(const QString& objectName, int length, std::string CompanyCarRecord::*t);
+    QCheckBox* flagBox(const QString& objectName, const QString& text, short CompanyCarRecord::*t);
+    void connectDates();
+    void collectControls();
+
+    CompanyCarRecord& currentCar();
+    /// Runs the pass over the register and shows the current car's results.
+    void runPass();
+    void takePass(CompanyCarPass pass);
+    void showResults(const CompanyCarPass& pass);
+    void clearResults();
+    /// Puts the current car into the fields without their change events writing back.
+    void showCar();
+    void setCaption();
+
+    void open();
+    void add();
+    void deleteCar();
+    void move(bool forward);
+    void registrationTyped(const QString& text);
+    void sarsTableClicked(bool ticked);
+    void autoSplitClicked(bool ticked);
+
+    /// Every control of the window enabled, Back and Forward only with two cars or more.
+    void enableAll();
+    /// Only the named controls (and nothing else of the window) enabled.
+    void enableOnly(std::initializer_list<QWidget*> controls);
+    /// The window as designed: labels, text fields and check boxes disabled, buttons enabled.
+    void enableAsDesigned();
+    void enableAfterRegistration();
+    void enableBackAndForward();
+
+    void refuseDate(bool endDate);
+    void print(short destination);
+
+    CalculatorContext& m_context;
+    CompanyCarRegister& m_cars;
+    /// The per-car results of the window's last pass, from which the print takes the code 3802
+    /// and payroll amounts.
+    std::vector<CompanyCarResult> m_lastResults;
+    /// An end date was refused and its field not yet left: closing is refused.
+    bool m_dateError = false;
+
+    QHash<QString, NumericEntry*> m_numbers;
+    QHash<NumericEntry*, double CompanyCarRecord::*> m_inputTargets;
+    QHash<QLineEdit*, std::string CompanyCarRecord::*> m_textTargets;
+    QHash<QCheckBox*, short CompanyCarRecord::*> m_flagTargets;
+    QLineEdit* m_registration = nullptr;
+    QLabel* m_registrationLabel = nullptr;
+    QCheckBox* m_sarsTable = nullptr;
+    QCheckBox* m_autoSplit = nullptr;
+    DateEntry* m_start = nullptr;
+    DateEntry* m_end = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_back = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_forward = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_print = nullptr;
+    PrintFrame* m_printFrame = nullptr;
+    std::vector<QWidget*> m_labels;
+    std::vector<QWidget*> m_entries; // text, number and date fields, check boxes
+    std::vector<QPushButton*> m_buttons;
+    bool m_watchingActivation = false;
+};

@@ -1,0 +1,200 @@
+// The car allowance window: its two layouts, Enter and Escape, the single-payment and date
+// messages, the record kept in the shared state, and its printout.
+#include "controls/DateEntry.h"
+#include "controls/NumericEntry.h"
+#include "report/ReportPreviewWindow.h"
+#include "vehicle/ui/VehicleWindowFixture.h"
+#include "vehicle/ui/frmCarAll1.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using CarAllowanceWindow = VehicleWindowFixture;
+
+/// Types the deemed-cost example: value 300 000, readings 10 000 and 40 000, 20 000 business
+/// km kept, allowance 120 000.
+void typeDeemedExample(QWidget* w) {
+    VehicleWindowFixture::type(w, "silgEdit1", "300000");
+    VehicleWindowFixture::type(w, "silgEdit2", "120000");
+    VehicleWindowFixture::type(w, "silgEdit3", "40000");
+    VehicleWindowFixture::type(w, "silgEdit4", "10000");
+    VehicleWindowFixture::type(w, "silgEdit5", "20000");
+}
+
+} // namespace
+
+TEST_F(CarAllowanceWindow, OpensOnTheDeemedMethodWithEveryResultZero) {
+    frmCarAll1* w = open<frmCarAll1>();
+    EXPECT_EQ(w->windowTitle(), "Travel Allowance");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("Option3")->isChecked());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("Check1")->isChecked());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("Check2")->isChecked());
+    EXPECT_EQ(date(w, "dtCarAlStartDate")->text(), "01/03/2022");
+    EXPECT_EQ(date(w, "dtCarAlEndDate")->text(), "28/02/2023");
+    EXPECT_EQ(valueOf(w, "silgEdit12"), 365);
+    for (const char* name : {"sidbEdit3(0)", "sidbEdit3(3)", "silgEdit13(4)", "silgEdit13(6)",
+                             "sidbEdit1(0)", "sidbEdit1(1)", "sidbEdit1(3)", "sidbEdit1(4)"})
+        EXPECT_EQ(valueOf(w, name), 0) << name;
+    EXPECT_TRUE(number(w, "sidbEdit1(4)")->isVisible());
+    EXPECT_FALSE(number(w, "sidbEdit2(6)")->isVisible());
+}
+
+TEST_F(CarAllowanceWindow, EnterWorksTheDeemedClaimOutAndMovesToOk) {
+    frmCarAll1* w = open<frmCarAll1>();
+    typeDeemedExample(w);
+    QTest::keyClick(w->findChild<QLineEdit*>("silgEdit5"), Qt::Key_Return);
+    EXPECT_NEAR(valueOf(w, "sidbEdit1(0)"), 320.6566, 1e-9);
+    EXPECT_NEAR(valueOf(w, "sidbEdit1(1)"), 171.8, 1e-9);
+    EXPECT_NEAR(valueOf(w, "sidbEdit1(2)"), 61.5, 1e-9);
+    EXPECT_NEAR(valueOf(w, "sidbEdit1(3)"), 554.0, 1e-9);
+    EXPECT_NEAR(valueOf(w, "sidbEdit1(4)"), 110791.32, 0.005);
+    // The fixed-rate formula: fixed cost over total km, times days over 365.
+    EXPECT_EQ(valueOf(w, "sidbEdit3(3)"), 96197);
+    EXPECT_EQ(valueOf(w, "sidbEdit3(4)"), 30000);
+    EXPECT_EQ(valueOf(w, "silgEdit13(4)"), 365);
+    EXPECT_EQ(valueOf(w, "silgEdit13(6)"), 365);
+    EXPECT_EQ(QApplication::focusWidget(), button(w, "cmdOk"));
+
+    // Leaving fuel out recalculates at once.
+    QTest::mouseClick(w->findChild<QCheckBox*>("Check1"), Qt::LeftButton);
+    EXPECT_EQ(valueOf(w, "sidbEdit1(1)"), 0);
+    EXPECT_NEAR(valueOf(w, "sidbEdit1(4)"), 110791.32 - 34360, 0.005);
+    EXPECT_EQ(state.travel.includeFuel, 0);
+
+    // Without kept business km the deemed method does not run: every result shows 0.
+    type(w, "silgEdit5", "0");
+    click(w, "cmdCalculate");
+    for (const char* name : {"sidbEdit3(0)", "sidbEdit3(2)", "silgEdit13(4)", "silgEdit13(6)",
+                             "sidbEdit1(0)", "sidbEdit1(4)"})
+        EXPECT_EQ(valueOf(w, name), 0) << name;
+}
+
+TEST_F(CarAllowanceWindow, RecordKeptSwitchesToTheActualCostLayout) {
+    frmCarAll1* w = open<frmCarAll1>();
+    QTest::mouseClick(w->findChild<QRadioButton*>("Option4"), Qt::LeftButton);
+    EXPECT_EQ(state.travel.recordKept, 1);
+    EXPECT_FALSE(date(w, "dtCarAlStartDate")->isEnabled());
+    EXPECT_FALSE(date(w, "dtCarAlEndDate")->isEnabled());
+    EXPECT_FALSE(number(w, "silgEdit12")->isVisible());
+    EXPECT_TRUE(number(w, "silgEdit14")->isVisible());
+    EXPECT_TRUE(number(w, "silgEdit6")->isEnabled());
+    EXPECT_FALSE(number(w, "sidbEdit1(4)")->isVisible());
+    EXPECT_TRUE(number(w, "sidbEdit2(6)")->isVisible());
+
+    type(w, "silgEdit6", "85000");
+    type(w, "silgEdit2", "60000");
+    type(w, "silgEdit3", "40000");
+    type(w, "silgEdit4", "10000");
+    type(w, "silgEdit5", "20000");
+    click(w, "cmdCalculate");
+    EXPECT_NEAR(valueOf(w, "sidbEdit2(5)"), 56666.67, 0.005);
+    EXPECT_NEAR(valueOf(w, "sidbEdit2(6)"), 56666.67, 0.005);
+    EXPECT_NEAR(valueOf(w, "sidbEdit2(4)"), 28333.33, 0.005);
+
+    QTest::mouseClick(w->findChild<QRadioButton*>("Option3"), Qt::LeftButton);
+    EXPECT_TRUE(date(w, "dtCarAlStartDate")->isEnabled());
+    EXPECT_FALSE(number(w, "silgEdit6")->isEnabled());
+    EXPECT_TRUE(number(w, "silgEdit12")->isVisible());
+}
+
+TEST_F(CarAllowanceWindow, WearAndTearBesideLeasePaymentsIsRefused) {
+    state.travel.recordKept = 1;
+    frmCarAll1* w = open<frmCarAll1>();
+    type(w, "silgEdit11", "3000");
+    messages.expectMessages();
+    type(w, "silgEdit10", "5");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.last().title, "Single Payment");
+    EXPECT_EQ(messages.messages.last().text,
+              "Only one amount for either Wear & Tear or Lease payments will be accepted");
+    EXPECT_EQ(valueOf(w, "silgEdit10"), 0);
+    EXPECT_EQ(state.travel.wearAndTear, 0);
+    EXPECT_EQ(state.travel.leasePayments, 3000);
+    EXPECT_EQ(QApplication::focusWidget(), number(w, "silgEdit10"));
+}
+
+TEST_F(CarAllowanceWindow, EscapePutsBackTheValueTheFieldHadWhenEntered) {
+    state.travel.carName = "Polo";
+    state.travel.vehicleValue = 150000;
+    frmCarAll1* w = open<frmCarAll1>();
+    type(w, "Text1", "Golf GTI");
+    EXPECT_EQ(state.travel.carName, "Golf GTI");
+    QTest::keyClick(w->findChild<QLineEdit*>("Text1"), Qt::Key_Escape);
+    EXPECT_EQ(w->findChild<QLineEdit*>("Text1")->text(), "Polo");
+    EXPECT_EQ(state.travel.carName, "Polo");
+
+    type(w, "silgEdit1", "999");
+    QTest::keyClick(number(w, "silgEdit1"), Qt::Key_Escape);
+    EXPECT_EQ(valueOf(w, "silgEdit1"), 150000);
+    EXPECT_EQ(state.travel.vehicleValue, 150000);
+    EXPECT_EQ(QApplication::focusWidget(), number(w, "silgEdit1"));
+}
+
+TEST_F(CarAllowanceWindow, AnEndDateBeforeTheStartIsRefusedNamingTheStart) {
+    frmCarAll1* w = open<frmCarAll1>();
+    type(w, "dtCarAlStartDate", "01/06/2022");
+    type(w, "dtCarAlEndDate", "31/05/2022");
+    messages.expectMessages();
+    click(w, "cmdCalculate");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.last().title, "Incorrect Date");
+    EXPECT_EQ(messages.messages.last().text, "The date entered is not correct please enter a "
+                                             "date between 01/06/2022 and 28/02/2023");
+    EXPECT_EQ(date(w, "dtCarAlEndDate")->text(), "28/02/2023");
+    EXPECT_EQ(valueOf(w, "silgEdit12"), 273);
+}
+
+TEST_F(CarAllowanceWindow, ClosingCalculatesAndAReopenedWindowShowsTheRecord) {
+    frmCarAll1* w = open<frmCarAll1>();
+    typeDeemedExample(w);
+    ASSERT_TRUE(closeFrame(w));
+    EXPECT_NEAR(state.travel.deductionClaim, 110791.32, 0.005);
+    frmCarAll1* again = open<frmCarAll1>();
+    EXPECT_EQ(valueOf(again, "silgEdit1"), 300000);
+    EXPECT_NEAR(valueOf(again, "sidbEdit1(4)"), 110791.32, 0.005);
+}
+
+TEST_F(CarAllowanceWindow, PrintWritesWhatTheWindowShowsAndRunsTheMethodsReport) {
+    frmCarAll1* w = open<frmCarAll1>();
+    typeDeemedExample(w);
+    type(w, "Text1", "VW Polo Vivo");
+    click(w, "cmdPrint");
+    type(w, "Text3", "Thandi Mokoena");
+    click(w, "cmdVR");
+    ASSERT_NE(runner.lastPreviewWindow(), nullptr);
+    EXPECT_EQ(runner.lastPreviewWindow()->windowTitle(),
+              "Car Allowance - To export printout click on the suitcase button or goto Help");
+    QVariantMap record = recordOf("traveldeduction");
+    EXPECT_EQ(record["TPName"].toString(), "Thandi Mokoena");
+    EXPECT_NEAR(record["tadeduction"].toDouble(), 110791.32, 0.005);
+    EXPECT_EQ(record["FCDet"].toString(), "Fuel costs");
+    EXPECT_EQ(record["DateStart"].toString(), "01/03/2022");
+    EXPECT_EQ(record["DateEnd"].toString(), "28/02/2023");
+    const QString text = renderedText("caepnrk.rpt");
+    for (const char* shown : {"Car Allowance", "Thandi Mokoena", "VW Polo Vivo", "110 791.32",
+                              "320.657", "554.0", "Fuel costs", "Maintenance costs"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
+
+    // Without kept business km the window shows zeros, and so does the printout: never the
+    // figures of the earlier claim.
+    type(w, "silgEdit5", "0");
+    click(w, "cmdPrint");
+    click(w, "cmdVR");
+    EXPECT_EQ(recordOf("traveldeduction")["tadeduction"].toDouble(), 0);
+    EXPECT_EQ(recordOf("traveldeduction")["tatc"].toDouble(), 0);
+
+    // The actual-cost method runs its own report and leaves the deemed fields as they were.
+    QTest::mouseClick(w->findChild<QRadioButton*>("Option4"), Qt::LeftButton);
+    type(w, "silgEdit6", "85000");
+    click(w, "cmdPrint");
+    click(w, "cmdVR");
+    record = recordOf("traveldeduction");
+    EXPECT_EQ(record["totcost"].toDouble(), 85000);
+    EXPECT_EQ(record["DateStart"].toString(), "01/03/2022");
+    EXPECT_TRUE(renderedText("caeprk.rpt").contains("Total costs"));
+}
