@@ -356,3 +356,38 @@ TEST(FundPercentageRule, ResetsBothAbove27Point5AndKeepsExactly27Point5) {
 }
 
 } // namespace
+
+TEST(PackageResultsAfterStop, KeepTheWorkingValuesAndDeriveTheTotalsAfresh) {
+    // The last completed calculation: contributions above the allowable deduction.
+    PackageResult kept;
+    kept.employeeUif = 100;
+    kept.employerUif = 100;
+    kept.skillsLevy = 50;
+    kept.taxDue = 1000;
+    kept.taxDeduction = 700;
+    kept.employeeFund = 5000;
+    kept.employerFund = 0;
+    kept.fundDeductionLimit = 4000;
+    kept.onceOffCarCost = 250000;
+
+    PackageInput in;
+    in.requiredNetOrPackage = 20000;
+    in.employeeMedical = 300;
+    in.employerMedical = 200;
+    in.employeeFundAmount = 1000;
+    in.employerFundAmount = 400;
+    in.employerCarCost = 10;
+    in.otherExpenses[2].amount = 60;
+
+    const PackageResult grossUp = PackageCalculation::resultsAfterStop(in, kept);
+    EXPECT_DOUBLE_EQ(grossUp.grossSalary, 20000 + 100 + 700 + 300 + 60 + 1000);
+    EXPECT_DOUBLE_EQ(grossUp.totalCostToCompany, grossUp.grossSalary + 200 + 100 + 50 + 10 + 400);
+    EXPECT_EQ(grossUp.onceOffCarCost, 0);
+    EXPECT_TRUE(grossUp.fundWarning); // judged on the kept contributions
+
+    in.direction = PackageDirection::Forward;
+    const PackageResult forward = PackageCalculation::resultsAfterStop(in, kept);
+    EXPECT_DOUBLE_EQ(forward.takeHomePay, 20000 - 300 - 1000 - 100 - 700 - 200 - 400 - 60);
+    EXPECT_DOUBLE_EQ(forward.totalCostToCompany, 20000 + 400 + 100 + 50 + 10);
+    EXPECT_FALSE(forward.fundWarning); // the forward windows hide the line
+}

@@ -273,9 +273,11 @@ void PackageWindow::buildResults() {
     m_onceOffTail = plainLabel(
         QStringLiteral("for the company car and this does not include fuel, maintenance etc)."),
         this);
-    m_rows->addWidget(m_onceOffLead, row, GapColumn, 1, 3, Qt::AlignRight);
-    m_rows->addWidget(m_onceOff, row, CostFieldColumn);
-    m_rows->addWidget(m_onceOffTail, m_nextRow++, LabelColumn, 1, kColumns, Qt::AlignRight);
+    // Below the total rather than beside it, so that showing it never widens the window.
+    const int onceOffRow = m_nextRow++;
+    m_rows->addWidget(m_onceOffLead, onceOffRow, LabelColumn, 1, 2, Qt::AlignRight);
+    m_rows->addWidget(m_onceOff, onceOffRow, FieldColumn);
+    m_rows->addWidget(m_onceOffTail, m_nextRow++, LabelColumn, 1, kColumns, Qt::AlignLeft);
     for (QWidget* part : {static_cast<QWidget*>(m_onceOffLead), static_cast<QWidget*>(m_onceOff),
                           static_cast<QWidget*>(m_onceOffTail)})
         part->hide();
@@ -396,6 +398,15 @@ void PackageWindow::showResults() {
     // calculation is within the limit.
     m_warning->setVisible(r.fundWarning);
     m_print->setEnabled(!r.fundWarning);
+    fitFrame();
+}
+
+void PackageWindow::fitFrame() {
+    // The window grows and shrinks with the lines it shows; so does its frame in the main
+    // window.
+    layout()->activate();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
 }
 
 void PackageWindow::showSetupPanel() {

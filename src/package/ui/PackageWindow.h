@@ -97,6 +97,7 @@ private:
 
     void loadStandingChoices();
     void showResults();
+    void fitFrame();
     void showStop(const PackageStop& stop);
     void showSetupPanel();
     void confirmSetup();
