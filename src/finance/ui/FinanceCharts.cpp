@@ -77,14 +77,11 @@ QChart* yearlyChart(const std::vector<AmortisationRow>& years) {
     interest->setColor(kInterestColour);
     QStringList labels;
     double largest = 0;
-    // Label every year of a short loan, every fifth of a long one, so the labels stay legible.
-    const int labelStep = years.size() > 15 ? 5 : 1;
     for (const AmortisationRow& year : years) {
         *capital << year.capital;
         *interest << year.interest;
         largest = std::max(largest, year.capital + year.interest);
-        labels << ((year.row % labelStep == 0 || year.row == 1) ? QString::number(year.row)
-                                                                : QString(year.row, QChar(0x200b)));
+        labels << QString::number(year.row);
     }
     auto* series = new QStackedBarSeries;
     series->append(capital);
@@ -94,6 +91,13 @@ QChart* yearlyChart(const std::vector<AmortisationRow>& years) {
     auto* axisYears = new QBarCategoryAxis;
     axisYears->append(labels);
     axisYears->setTitleText(QStringLiteral("Year"));
+    // A long loan's years stand upright in a smaller type, so every one of them is legible.
+    if (years.size() > 15) {
+        axisYears->setLabelsAngle(-90);
+        QFont small = axisYears->labelsFont();
+        small.setPointSizeF(small.pointSizeF() * 0.7);
+        axisYears->setLabelsFont(small);
+    }
     chart->addAxis(axisYears, Qt::AlignBottom);
     series->attachAxis(axisYears);
     QValueAxis* rand = randAxis(largest);

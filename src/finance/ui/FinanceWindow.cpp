@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 
 FinanceWindow::FinanceWindow(CalculatorContext& context, const QString& objectName,
@@ -47,7 +48,14 @@ void FinanceWindow::showEvent(QShowEvent* event) {
     // Opening the window activates it once; coming back to it later activates it again.
     m_justShown = true;
     activate();
-    QTimer::singleShot(0, this, [this] { m_justShown = false; });
+    // The main window activates the new child window after showing it, which moves the focus;
+    // the field the window chose gets it back.
+    QPointer<QWidget> chosen = focusWidget();
+    QTimer::singleShot(0, this, [this, chosen] {
+        m_justShown = false;
+        if (chosen)
+            chosen->setFocus();
+    });
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates before, Qt::WindowStates now) {
