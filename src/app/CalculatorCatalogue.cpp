@@ -6,6 +6,10 @@
 #include "finance/ui/frmLoanBuster.h"
 #include "finance/ui/frmLoanComp.h"
 #include "finance/ui/frmLoans.h"
+#include "package/ui/frmFTaxAnn.h"
+#include "package/ui/frmFTaxMon.h"
+#include "package/ui/frmTrelvanAnn.h"
+#include "package/ui/frmTrelvanMon.h"
 #include "periodic/ui/frmAnnual.h"
 #include "periodic/ui/frmDaily.h"
 #include "periodic/ui/frmFortNight.h"
@@ -26,6 +30,14 @@ void registerCalculators(MDIForm1& mainWindow) {
         "frmWeekly", [](CalculatorContext& context) { return new frmWeekly(context); });
     mainWindow.registerCalculator("frmDaily",
                                   [](CalculatorContext& context) { return new frmDaily(context); });
+    mainWindow.registerCalculator(
+        "frmTrelvanAnn", [](CalculatorContext& context) { return new frmTrelvanAnn(context); });
+    mainWindow.registerCalculator(
+        "frmTrelvanMon", [](CalculatorContext& context) { return new frmTrelvanMon(context); });
+    mainWindow.registerCalculator(
+        "frmFTaxAnn", [](CalculatorContext& context) { return new frmFTaxAnn(context); });
+    mainWindow.registerCalculator(
+        "frmFTaxMon", [](CalculatorContext& context) { return new frmFTaxMon(context); });
     mainWindow.registerCalculator("frmLoans",
                                   [](CalculatorContext& context) { return new frmLoans(context); });
     mainWindow.registerCalculator(

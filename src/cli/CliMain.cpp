@@ -2,6 +2,7 @@
 
 #include "cli/EchoText.h"
 #include "cli/FinanceCommands.h"
+#include "cli/PackageCommand.h"
 #include "cli/PayeCommand.h"
 #include "cli/TaxCommand.h"
 #include "cli/UsageError.h"
@@ -35,6 +36,30 @@ const char* cliUsage() {
       Runs every row of a CSV file: a header row of input names (the option names without
       dashes, e.g. salary,employer-medical,start), one case a row; an empty cell takes the
       option's value. Writes each row with the results appended and an error column.
+
+  trelvan-calc package --direction grossup|forward --period annual|monthly [inputs]
+      One salary package as one JSON object of its results: the gross-up finds the gross
+      salary that leaves the net required (--net); forward works a total package (--net)
+      down to take-home pay. Inputs (rand for the period; 0 when not given):
+        --age N --net X --car-value X --employer-car-cost X --travel-allowance X
+        --employee-medical X --employer-medical X --other-fringe X
+        --beneficiaries N  (beneficiary-months when annual, beneficiaries when monthly)
+        --employee-fund X --employer-fund X  (used while the fund percentage is 0)
+        --medical-deductions X  (gross-up only)
+        --other-expense DESCRIPTION=AMOUNT  (up to four times)
+      Standing choices (default: the Setup record of Settings.db or --settings FILE; else
+      the 2023 figures; the gross-up windows' 27.5 % rule does not apply to these):
+        --employee-fund-percent % --employer-fund-percent % --employee-uif %
+        --employer-uif % --skills-levy % --uif-limit R --travel-inclusion F --car-rate F
+        --maintenance-plan yes|no
+      --pdf FILE [--name TEXT] [--report-db FILE]   print the package to a PDF file
+      A package that stops with a message (fringe benefits above the net required, a net
+      no salary reaches) exits 2 with the message on stderr.
+
+  trelvan-calc package --csv FILE [--out FILE] [inputs]
+      Runs every row of a CSV file of packages (a header row of the option names without
+      dashes, e.g. direction,period,net,other-expense); each row is written back with the
+      results appended and an error column.
 
 Output files (--pdf, --out) are written whole or not at all, and never over the program's
 own databases or the input. When Settings.db cannot be used (missing, locked, damaged) a
@@ -80,6 +105,8 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
             return runTaxCommand(options, environment);
         if (command == "paye")
             return runPayeCommand(options, environment);
+        if (command == "package")
+            return runPackageCommand(options, environment);
         if (command == "loan")
             return runLoanCommand(options, environment);
         if (command == "amortise")
@@ -93,7 +120,7 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
         if (command == "daily-balance")
             return runDailyBalanceCommand(options, environment);
         throw UsageError("unknown command " + EchoText::quoted(command) +
-                         " (tax, paye, loan, amortise, buster, compare, inflation or "
+                         " (tax, paye, package, loan, amortise, buster, compare, inflation or "
                          "daily-balance; see --help)");
     } catch (const std::exception& error) {
         // A usage error, or anything else that stopped the command: one line, exit 2.

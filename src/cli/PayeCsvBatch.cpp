@@ -1,11 +1,11 @@
 #include "cli/PayeCsvBatch.h"
 
-#include "cli/AtomicOutputFile.h"
+#include "cli/CsvBatchFiles.h"
+#include "cli/CsvCell.h"
 #include "cli/CsvReader.h"
 #include "cli/EchoText.h"
 #include "cli/NumberText.h"
 #include "cli/OutputBuffer.h"
-#include "cli/OutputTarget.h"
 #include "cli/PayeCalculator.h"
 #include "cli/PayeOptions.h"
 #include "cli/UsageError.h"
@@ -19,39 +19,6 @@
 #include <vector>
 
 namespace {
-
-/// A stream the batch opened itself (closed at the end), or one it was given (left open).
-class Stream {
-public:
-    Stream(std::FILE* file, bool owned) : m_file(file), m_owned(owned) {}
-    ~Stream() { close(); }
-    Stream(const Stream&) = delete;
-    Stream& operator=(const Stream&) = delete;
-    std::FILE* get() const { return m_file; }
-    void close() {
-        if (m_file && m_owned)
-            std::fclose(m_file);
-        m_file = nullptr;
-    }
-
-private:
-    std::FILE* m_file;
-    bool m_owned;
-};
-
-void appendCsvText(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out.append(text);
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
 
 /// Reads the rows and writes them with their results; the open files belong to the caller.
 class Batch {
@@ -89,11 +56,7 @@ void Batch::fail(const std::string& what) const {
 void Batch::readHeader(std::string_view raw, const std::vector<std::string_view>& cells) {
     bool hasPeriodColumn = false;
     for (const std::string_view cell : cells) {
-        std::string_view name = cell;
-        while (!name.empty() && name.front() == ' ')
-            name.remove_prefix(1);
-        while (!name.empty() && name.back() == ' ')
-            name.remove_suffix(1);
+        const std::string_view name = CsvCell::trimmed(cell);
         const auto field = PayeFields::fromName(name);
         if (!field)
             fail("unknown column " + EchoText::quoted(name) +
@@ -129,9 +92,7 @@ void Batch::runRow(std::string_view raw, const std::vector<std::string_view>& ce
              std::to_string(m_columns.size()));
     PayeCase row = m_base;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        std::string_view cell = cells[i];
-        while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t'))
-            cell.remove_prefix(1);
+        const std::string_view cell = CsvCell::trimmed(cells[i]);
         if (cell.empty()) {
             if (i == m_periodColumn && !m_hasPeriodOption)
                 fail("no period (fill the period column or give --period)");
@@ -156,7 +117,7 @@ void Batch::runRow(std::string_view raw, const std::vector<std::string_view>& ce
         ++m_failed;
         out.append(m_results.size(), ',');
         out += ',';
-        appendCsvText(out, m_outcome.error->title + ": " + m_outcome.error->text);
+        CsvCell::append(out, m_outcome.error->title + ": " + m_outcome.error->text);
     } else {
         // A row's own results fill their columns; a column its period lacks stays empty.
         const ResultFields& own = m_outcome.fields;
@@ -175,20 +136,14 @@ void Batch::runRow(std::string_view raw, const std::vector<std::string_view>& ce
 }
 
 std::size_t Batch::run(std::size_t& rows) {
-    std::string_view raw;
-    std::vector<std::string_view> cells;
-    if (!m_reader.next(raw, cells))
-        throw UsageError(m_inputName + " is empty (it needs a header row)");
-    readHeader(raw, cells);
-    rows = 0;
-    while (m_reader.next(raw, cells)) {
-        if (raw.empty())
-            continue;
-        runRow(raw, cells);
-        ++rows;
-    }
-    if (m_reader.readFailed())
-        throw UsageError(m_inputName + " could not be read to its end");
+    rows = readCsvBatch(
+        m_reader, m_inputName,
+        [this](std::string_view raw, const std::vector<std::string_view>& cells) {
+            readHeader(raw, cells);
+        },
+        [this](std::string_view raw, const std::vector<std::string_view>& cells) {
+            runRow(raw, cells);
+        });
     if (!m_out.flush())
         throw UsageError("the output could not be written");
     return m_failed;
@@ -198,32 +153,13 @@ std::size_t Batch::run(std::size_t& rows) {
 
 int runPayeCsvBatch(const CommandLine& options, const CliEnvironment& environment) {
     PayeCase base = PayeOptions::baseCase(options, environment);
-    const std::string inputName = options.value("csv").value_or("-");
-    const bool fromStdin = inputName == "-";
-    Stream input(fromStdin ? stdin : std::fopen(inputName.c_str(), "rb"), !fromStdin);
-    if (!input.get())
-        throw UsageError("--csv: " + EchoText::quoted(inputName) + " cannot be opened");
-
-    // An --out file is written whole or not at all: a failed run leaves an existing file as it
-    // was, and two runs to the same file never mix their rows.
-    const auto outName = options.value("out");
-    std::optional<AtomicOutputFile> outFile;
-    if (outName) {
-        std::vector<std::filesystem::path> readFiles;
-        if (!fromStdin)
-            readFiles.emplace_back(inputName);
-        if (const auto settings = options.value("settings"))
-            readFiles.emplace_back(*settings);
-        OutputTarget::refuseOwnFiles("--out", *outName, environment, readFiles);
-        outFile.emplace(*outName, "--out");
-    }
+    CsvBatchFiles files(options, environment);
 
     std::size_t rows = 0;
-    Batch batch(std::move(base), options.has("period"), inputName, input.get(),
-                outFile ? outFile->stream() : environment.out);
+    Batch batch(std::move(base), options.has("period"), files.inputName(), files.input(),
+                files.output());
     const std::size_t failed = batch.run(rows);
-    if (outFile)
-        outFile->commit();
+    files.commit();
     if (failed > 0) {
         std::fprintf(environment.err,
                      "trelvan-calc: %zu of %zu rows failed their check (see the error column)\n",

@@ -1,6 +1,5 @@
 #include "cli/PayeOptions.h"
 
-#include "cli/EchoText.h"
 #include "cli/StandingChoicesFile.h"
 #include "cli/UsageError.h"
 
@@ -23,14 +22,8 @@ const std::vector<std::string_view>& allowed() {
 
 PayeCase baseCase(const CommandLine& options, const CliEnvironment& environment) {
     PayeCase base;
-    std::filesystem::path settings = environment.programDir / "Settings.db";
-    if (const auto path = options.value("settings")) {
-        settings = *path;
-        std::error_code ignored;
-        if (!std::filesystem::exists(settings, ignored))
-            throw UsageError("--settings: " + EchoText::quoted(*path) + " does not exist");
-    }
-    base.setup = StandingChoicesFile::periodicSetup(settings, environment);
+    base.setup = StandingChoicesFile::periodicSetup(
+        StandingChoicesFile::databaseOf(options, environment), environment);
 
     for (const auto& [name, value] : options.options()) {
         const auto field = PayeFields::fromName(name);

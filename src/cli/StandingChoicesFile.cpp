@@ -2,6 +2,7 @@
 
 #include "cli/EchoText.h"
 #include "cli/QtRuntime.h"
+#include "cli/UsageError.h"
 #include "taxcore/SettingsStore.h"
 
 namespace StandingChoicesFile {
@@ -19,6 +20,16 @@ SettingsStore storeOf(const std::filesystem::path& database) {
 }
 
 } // namespace
+
+std::filesystem::path databaseOf(const CommandLine& options, const CliEnvironment& environment) {
+    const auto path = options.value("settings");
+    if (!path)
+        return environment.programDir / "Settings.db";
+    std::error_code ignored;
+    if (!std::filesystem::exists(*path, ignored))
+        throw UsageError("--settings: " + EchoText::quoted(*path) + " does not exist");
+    return *path;
+}
 
 PeriodicSetup periodicSetup(const std::filesystem::path& database,
                             const CliEnvironment& environment) {

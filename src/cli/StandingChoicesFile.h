@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliEnvironment.h"
+#include "cli/CommandLine.h"
 #include "taxcore/PeriodicSetup.h"
 #include "taxcore/StandingChoices2023.h"
 
@@ -12,6 +13,10 @@
 /// stream and the values of the 2023 tax year, exactly as a window shows its message and works
 /// on with those values.
 namespace StandingChoicesFile {
+
+/// The settings database a command reads: the one named by --settings FILE (which must exist,
+/// else UsageError), else Settings.db in the program folder.
+std::filesystem::path databaseOf(const CommandLine& options, const CliEnvironment& environment);
 
 /// The five choices of the period tax checks.
 PeriodicSetup periodicSetup(const std::filesystem::path& database,
