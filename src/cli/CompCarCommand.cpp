@@ -1,0 +1,71 @@
+#include "cli/CompCarCommand.h"
+
+#include "cli/CliOutput.h"
+#include "cli/CommandLine.h"
+#include "cli/CompanyCarCsv.h"
+#include "cli/EchoText.h"
+#include "cli/JsonObject.h"
+#include "cli/NumberText.h"
+#include "cli/PdfOutput.h"
+#include "cli/PdfRequest.h"
+#include "cli/UsageError.h"
+#include "common/FieldLimits.h"
+#include "vehicle/CompanyCarCalculation.h"
+#include "vehicle/CompanyCarPrint.h"
+#include "vehicle/CompanyCarResultFields.h"
+
+#include <cstdio>
+#include <memory>
+
+int runCompCarCommand(const std::vector<std::string>& arguments,
+                      const CliEnvironment& environment) {
+    const CommandLine options(arguments, "compcar",
+                              {"cars", "actual-3802", "auto-split", "pdf", "report-db"});
+    const auto carsFile = options.value("cars");
+    if (!carsFile)
+        throw UsageError("compcar needs --cars FILE.csv (one company car a row)");
+    const auto actualText = options.value("actual-3802");
+    if (!actualText)
+        throw UsageError("compcar needs --actual-3802 (the code 3802 total on the IRP5's)");
+    double actual3802 = 0;
+    try {
+        const auto largest = static_cast<long>(FieldLimits::kLargestAmount);
+        actual3802 = static_cast<double>(NumberText::parseWhole(*actualText, -largest, largest));
+    } catch (const UsageError& error) {
+        throw UsageError(std::string("--actual-3802: ") + error.what());
+    }
+    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(carsFile->c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file)
+        throw UsageError("--cars: " + EchoText::quoted(*carsFile) + " cannot be opened");
+    CompanyCarRegister cars = CompanyCarCsv::read(file.get(), *carsFile);
+    cars.Actual3802 = actual3802;
+    // As the window's box: on from the second car, unless the option says otherwise.
+    cars.autoSplit = cars.carCount >= 2 ? 1 : 0;
+    if (const auto split = options.value("auto-split")) {
+        if (*split != "yes" && *split != "no")
+            throw UsageError("--auto-split: " + EchoText::quoted(*split) + " is not yes or no");
+        cars.autoSplit = *split == "yes" ? 1 : 0;
+    }
+
+    // What the window's Print runs: Calculate, then the print's pass.
+    const CompanyCarPass calculated = CompanyCarCalculation::CalculateCompanyCars(std::move(cars));
+    const CompanyCarPrintPass printed =
+        CompanyCarCalculation::PrintCalc(calculated.cars, calculated.results);
+    JsonObject json;
+    json.add(companyCarResultFields(calculated, printed));
+    if (!CliOutput::write(environment, json.text()))
+        return 1;
+
+    if (pdf) {
+        const std::string error =
+            PdfOutput::write(CompanyCarPrint::job(printed), environment.programDir, *pdf);
+        if (!error.empty()) {
+            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

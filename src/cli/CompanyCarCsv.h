@@ -1,0 +1,20 @@
+#pragma once
+
+#include "vehicle/CompanyCarRegister.h"
+
+#include <cstdio>
+#include <string>
+
+/// The company cars of a CSV file: a header row naming the company car record's input fields
+/// (CCRegNumber, CCMake, ..., FB3802ThisCar), one car a row; a missing column takes a new
+/// car's value. Flags are 0 or 1, dates dd/mm/yyyy within the tax year, amounts and distances
+/// whole numbers as the window's fields take them.
+namespace CompanyCarCsv {
+
+/// The cars of the file in its order, car 1 current; the register's other values as a new
+/// register has them. Throws UsageError naming the file, the row and the field for a row
+/// without a registration number, a value that is not right for its field, or an unknown
+/// column.
+CompanyCarRegister read(std::FILE* file, const std::string& inputName);
+
+} // namespace CompanyCarCsv
