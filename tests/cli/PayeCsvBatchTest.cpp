@@ -160,3 +160,13 @@ TEST(PayeCsvBatch, ManyRowsCrossTheReadBlocks) {
     EXPECT_EQ(lines.back().rfind("79999,40,\"1000\",", 0), 0u) << lines.back();
     EXPECT_EQ(lines[1].rfind("20000,40,0,0,0,0,", 0), 0u) << lines[1];
 }
+
+TEST(PayeCsvBatch, AGoldenPayrollGivesItsExpectedOutput) {
+    // A payroll of every period, worked examples among them (103 405, 4 953.33, 2 127.02,
+    // 127.29, a bonus below the threshold, UIF at 1 % and 2 %, the whole-rand rule, a travel
+    // allowance at 20 %), checked whole against the output it must give.
+    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden";
+    const auto result = run({"paye", "--csv", (golden / "payroll.csv").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, readFile(golden / "payroll.expected.csv"));
+}

@@ -143,9 +143,9 @@ TEST(AnnualPrintRecord, AfrikaansWording) {
     const AnnualCheckInput input = annualInput();
     const AnnualCheckResult result = AnnualCheck{}.calculate(input, PeriodicSetup{}).result();
     const PrintRecord record =
-        PeriodicPrint::annualRecord(input, result, "", PrintLanguage::Afrikaans);
+        PeriodicPrint::annualRecord(input, result, "Thandi", PrintLanguage::Afrikaans);
     EXPECT_EQ(textOf(record, "TypeAM"), "Jaarlikse Inkomste");
-    EXPECT_EQ(textOf(record, "Employee"), "Vir : ");
+    EXPECT_EQ(textOf(record, "Employee"), "Vir : Thandi");
     EXPECT_EQ(textOf(record, "AnnCalcBens5"), "Mei");
     EXPECT_EQ(textOf(record, "AnnCalcBens10"), "Okt");
     EXPECT_EQ(textOf(record, "SITE"), "SIBW");
@@ -159,8 +159,8 @@ TEST(AnnualPrintRecord, ZeroDeductionsAreWrittenAsIntegers) {
     input.pay.salary = 50000;
     const AnnualCheckResult result = AnnualCheck{}.calculate(input, PeriodicSetup{}).result();
     const PrintRecord record =
-        PeriodicPrint::annualRecord(input, result, "", PrintLanguage::English);
-    EXPECT_EQ(textOf(record, "Employee"), " For : ");
+        PeriodicPrint::annualRecord(input, result, " ", PrintLanguage::English);
+    EXPECT_EQ(textOf(record, "Employee"), "") << "without a name there is no \"For :\" line";
     ASSERT_TRUE(std::holds_alternative<short>(valueOf(record, "TotalNum")));
     EXPECT_EQ(std::get<short>(valueOf(record, "TotalNum")), 0);
     ASSERT_TRUE(std::holds_alternative<short>(valueOf(record, "PAYENum")));
