@@ -4,6 +4,7 @@
 #include "controls/NumericEntry.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
@@ -31,8 +32,15 @@ QLabel* FinanceWindow::label(const QString& text) {
 void FinanceWindow::answerRange(NumericEntry* field, const QString& title, const QString& text) {
     connect(field, &NumericEntry::rangeError, this, [this, field, title, text] {
         Messages::show(this, MessageIcon::Error, title, text);
-        field->setFocus();
+        focusToType(field);
     });
+}
+
+void FinanceWindow::focusToType(QWidget* field) {
+    field->setFocus();
+    // What is typed next replaces the figure, as when the field is reached by Tab.
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
 }
 
 void FinanceWindow::display(NumericEntry* field, double value) {
@@ -48,19 +56,23 @@ void FinanceWindow::showEvent(QShowEvent* event) {
     // Opening the window activates it once; coming back to it later activates it again.
     m_justShown = true;
     activate();
-    // The main window activates the new child window after showing it, which moves the focus;
-    // the field the window chose gets it back.
+    // The main window activates a new child window after showing it, which moves the focus:
+    // that first activation only gives the field the window chose its focus back.
     QPointer<QWidget> chosen = focusWidget();
-    QTimer::singleShot(0, this, [this, chosen] {
-        m_justShown = false;
-        if (chosen)
-            chosen->setFocus();
-    });
+    if (chosen)
+        QTimer::singleShot(0, chosen, [chosen] { focusToType(chosen); });
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates before, Qt::WindowStates now) {
-                    if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive) &&
-                        !m_justShown)
-                        activate();
+                [this, chosen](Qt::WindowStates before, Qt::WindowStates now) {
+                    if (!now.testFlag(Qt::WindowActive) || before.testFlag(Qt::WindowActive))
+                        return;
+                    if (m_justShown) {
+                        m_justShown = false;
+                        // After the sub-window has put back the focus it remembers.
+                        if (chosen)
+                            QTimer::singleShot(0, chosen, [chosen] { focusToType(chosen); });
+                        return;
+                    }
+                    activate();
                 });
 }

@@ -27,6 +27,8 @@ protected:
     QLabel* label(const QString& text);
     /// Answers the field's range event with the message (error icon) and puts the focus back.
     void answerRange(NumericEntry* field, const QString& title, const QString& text);
+    /// Gives the field the focus with its text selected, so typing replaces it.
+    static void focusToType(QWidget* field);
     /// Shows a value in a field without it counting as the user's edit.
     static void display(NumericEntry* field, double value);
 

@@ -181,19 +181,19 @@ void frmDayBal::answerDates() {
                 return;
             Messages::show(this, MessageIcon::Error, "INVALID DATE",
                            "The date entered is invalid please enter a valid date.");
-            date->setFocus();
+            focusToType(date);
         });
     connect(m_end, &DateEntry::outOfRange, this, [this] {
         Messages::show(this, MessageIcon::Error, "DATE OUT OF RANGE",
                        "The date entered is more than 30 years(360 months) after " +
                            m_start->text() + ".");
-        m_end->setFocus();
+        focusToType(m_end);
     });
     connect(m_start, &DateEntry::outOfRange, this, [this] {
         Messages::show(this, MessageIcon::Error, "DATE OUT OF RANGE",
                        "The date entered is more than 30 years(360 months) before " +
                            m_end->text() + ".");
-        m_start->setFocus();
+        focusToType(m_start);
     });
 }
 

@@ -217,7 +217,7 @@ void frmLoans::chooseMode(LoanMode chosen) {
         fields[i]->setResultField(solved);
         fields[i]->setHighlight(solved ? kSolvedColour : kInputColour);
     }
-    (chosen == LoanMode::PrincipalAmount ? m_period : m_principal)->setFocus();
+    focusToType(chosen == LoanMode::PrincipalAmount ? m_period : m_principal);
 }
 
 void frmLoans::activate() {
@@ -279,7 +279,7 @@ void frmLoans::showMonthlyGrid() {
     const auto months = Amortisation::monthly(figures());
     amortisation.monthlyGridFlag = months ? 1 : 0;
     if (!months) {
-        m_principal->setFocus();
+        focusToType(m_principal);
         return;
     }
     m_gridFrame->showMonthly(*months);
@@ -292,7 +292,7 @@ void frmLoans::showAnnualGrid() {
     const auto years = Amortisation::annual(figures());
     amortisation.annualGridFlag = years ? 1 : 0;
     if (!years) {
-        m_principal->setFocus();
+        focusToType(m_principal);
         return;
     }
     amortisation.fullYears = static_cast<short>(years->fullYears);
