@@ -60,6 +60,10 @@ QChart* balanceChart(const MonthlySchedule& months) {
     const double lastYear = months.rows.empty() ? 1 : months.rows.back().row / 12.0;
     years->setRange(0, std::max(lastYear, 1.0 / 12));
     years->setLabelFormat(QStringLiteral("%.0f"));
+    // A tick on whole years (every fifth on a long loan), so no year label shows twice.
+    years->setTickType(QValueAxis::TicksDynamic);
+    years->setTickAnchor(0);
+    years->setTickInterval(lastYear > 10 ? 5 : 1);
     years->setTitleText(QStringLiteral("Years"));
     chart->addAxis(years, Qt::AlignBottom);
     series->attachAxis(years);
