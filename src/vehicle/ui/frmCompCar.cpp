@@ -224,7 +224,7 @@ QWidget* frmCompCar::buildLeftColumn() {
            m_autoSplit);
     addRow(QStringLiteral("True inclusion amount"),
            resultField(QStringLiteral("numTrueInclusion_1")));
-    addRow(QStringLiteral("Less fuel & expenses"), resultField(QStringLiteral("numFuelExp")));
+    addRow(QStringLiteral("Less fuel && expenses"), resultField(QStringLiteral("numFuelExp")));
     auto* sars = new QHBoxLayout;
     sars->addWidget(label(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
     sars->addWidget(resultField(QStringLiteral("numAdjustTaxableIncSARS")));

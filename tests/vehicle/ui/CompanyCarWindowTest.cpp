@@ -55,7 +55,8 @@ TEST_F(CompanyCarWindow, TheFirstCarIsAddedAndMadeUsableByItsRegistrationNumber)
     EXPECT_EQ(state.companyCars.carCount, 1);
 
     type(w, "txtCCRegNumber", "CA 123-456");
-    for (const char* name : {"txtCCMake", "numCCPrice", "cmdCalculate", "cmdPrint"})
+    for (const char* name :
+         {"txtCCMake", "numCCPrice", "chkMaintIncluded", "cmdCalculate", "cmdPrint"})
         EXPECT_TRUE(enabled(w, name)) << name;
     EXPECT_FALSE(enabled(w, "cmdBack"));
     EXPECT_FALSE(enabled(w, "cmdForward"));
