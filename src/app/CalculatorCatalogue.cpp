@@ -16,6 +16,8 @@
 #include "periodic/ui/frmMonthly.h"
 #include "periodic/ui/frmWeekly.h"
 #include "taxcore/ui/frmSnapTax.h"
+#include "vehicle/ui/frmCarAll1.h"
+#include "vehicle/ui/frmCompCar.h"
 
 void registerCalculators(MDIForm1& mainWindow) {
     mainWindow.registerCalculator(
@@ -46,6 +48,10 @@ void registerCalculators(MDIForm1& mainWindow) {
         "frmLoanComp", [](CalculatorContext& context) { return new frmLoanComp(context); });
     mainWindow.registerCalculator(
         "frmInflation", [](CalculatorContext& context) { return new frmInflation(context); });
-    mainWindow.registerCalculator("frmDayBal",
-                                  [](CalculatorContext& context) { return new frmDayBal(context); });
+    mainWindow.registerCalculator(
+        "frmDayBal", [](CalculatorContext& context) { return new frmDayBal(context); });
+    mainWindow.registerCalculator(
+        "frmCompCar", [](CalculatorContext& context) { return new frmCompCar(context); });
+    mainWindow.registerCalculator(
+        "frmCarAll1", [](CalculatorContext& context) { return new frmCarAll1(context); });
 }

@@ -1,10 +1,12 @@
 #include "cli/CliMain.h"
 
+#include "cli/CompCarCommand.h"
 #include "cli/EchoText.h"
 #include "cli/FinanceCommands.h"
 #include "cli/PackageCommand.h"
 #include "cli/PayeCommand.h"
 #include "cli/TaxCommand.h"
+#include "cli/TravelCommand.h"
 #include "cli/UsageError.h"
 
 #include <exception>
@@ -83,6 +85,23 @@ line on stderr says so and the 2023 values are used, as the windows do.
                              [--pdf FILE]
       Simple interest on the actual days between two dates, 365 to the year.
 
+  trelvan-calc travel [--record-kept yes|no] [inputs] [--pdf FILE [--name TEXT]]
+      The claim against a car (travel) allowance as the Car Allowance window works it out:
+      deemed cost per km (--record-kept no, the default) or actual costs (yes).
+      Inputs (whole numbers; 0 when not given): --car-name TEXT --vehicle-value R
+        --allowance R --closing-km N --opening-km N --business-km N
+        --start dd/mm/yyyy --end dd/mm/yyyy  (default 01/03/2022-28/02/2023)
+        --fuel yes|no --maintenance yes|no  (default yes)
+        actual costs: --fuel-oil R --repairs R --insurance R --other-expenses R
+                      --wear-and-tear R --lease R  (wear and tear or lease, not both)
+  trelvan-calc compcar --cars FILE.csv --actual-3802 R [--auto-split yes|no] [--pdf FILE]
+      Full use of company cars, one car a CSV row; the header names the fields
+      (CCRegNumber, CCMake, CCModel, YearOfManfact, CCPrice, MaintIncluded, BussMilage,
+      CCStartDate, CCEndDate, EndMileage, StartMileage, TotalDistance, BusDistance,
+      ActualExpEmployee, SARSTable, FuelReimbEmployer, EmpPaidInsurance, EmpPaidLicence,
+      EmpPaidMaintenance, FB3802ThisCar); flags 0/1, dates dd/mm/yyyy. Prints every car's
+      figures and the totals; the code 3802 split is on from two cars unless --auto-split no.
+
 Exit status: 0 done; 1 an output (the PDF, the --out file, the standard output) could not
 be written; 2 a bad option or value, or a check that refused its inputs (its message goes
 to stderr).
@@ -119,9 +138,13 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
             return runInflationCommand(options, environment);
         if (command == "daily-balance")
             return runDailyBalanceCommand(options, environment);
+        if (command == "travel")
+            return runTravelCommand(options, environment);
+        if (command == "compcar")
+            return runCompCarCommand(options, environment);
         throw UsageError("unknown command " + EchoText::quoted(command) +
-                         " (tax, paye, package, loan, amortise, buster, compare, inflation or "
-                         "daily-balance; see --help)");
+                         " (tax, paye, package, loan, amortise, buster, compare, inflation, "
+                         "daily-balance, travel or compcar; see --help)");
     } catch (const std::exception& error) {
         // A usage error, or anything else that stopped the command: one line, exit 2.
         std::fprintf(environment.err, "trelvan-calc: %s\n",
