@@ -9,6 +9,7 @@
 #include "cli/OutputTarget.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
+#include "cli/QtRuntime.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
 #include "finance/AmortisationSchedule.h"
@@ -80,6 +81,15 @@ int date(const CommandLine& options, const char* name) {
     }
 }
 
+/// The --pdf request, with the application a print's charts are drawn in.
+std::optional<PdfRequest> pdfRequest(const CommandLine& options,
+                                     const CliEnvironment& environment) {
+    std::optional<PdfRequest> request = PdfRequest::from(options, false, environment);
+    if (request)
+        QtRuntime::ensure();
+    return request;
+}
+
 /// Writes the JSON of the results, then the print when --pdf asked for one.
 int finish(const ResultFields& results, const std::optional<PdfRequest>& pdf,
            const std::optional<PrintJob>& job, const CliEnvironment& environment) {
@@ -130,7 +140,7 @@ int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironme
         throw UsageError("--solve: " + EchoText::quoted(solve) +
                          " is not repayment, principal, period or rate");
     const LoanFigures given = loanFigures(options);
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     const LoanResult result = LoanCalc({mode, given, 0});
     if (result.message)
         return refuse(result.message->title + " " + result.message->text, environment);
@@ -161,7 +171,7 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
     if (kind != "monthly" && kind != "annual")
         throw UsageError("--schedule: " + EchoText::quoted(kind) + " is not monthly or annual");
     const bool annual = kind == "annual";
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     const auto csvName = options.value("csv-out");
     if (csvName) {
         std::vector<std::filesystem::path> others;
@@ -225,7 +235,7 @@ int runBusterCommand(const std::vector<std::string>& arguments, const CliEnviron
     input.period = static_cast<short>(whole(options, "period", LoanSearch::kMaxPeriodMonths));
     input.rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
     input.extraPayment = amount(options, "extra");
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     const LoanBusterResult result = calculateLoanBuster(input);
     if (result.message)
         return refuse(result.message->title + " " + result.message->text, environment);
@@ -245,7 +255,7 @@ int runCompareCommand(const std::vector<std::string>& arguments,
     const CommandLine options(arguments, "compare", {"amount", "rate", "pdf", "report-db"});
     const double bond = amount(options, "amount");
     const auto rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     const LoanComparison comparison = compareLoanTerms(bond, rate);
     std::optional<PrintJob> job;
     if (pdf) {
@@ -265,7 +275,7 @@ int runInflationCommand(const std::vector<std::string>& arguments,
     const double cost = amount(options, "cost", -FieldLimits::kLargestAmount);
     const auto years = static_cast<double>(whole(options, "years", kInflationMostYears));
     const double rate = bounded(options, "rate", kInflationLowestRate, kInflationHighestRate);
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     const InflationProjection projection = Inflation::project(cost, years, rate);
     if (projection.futureCostTooLarge)
         return refuse(std::string("future cost: ") + Inflation::kTooLargeText, environment);
@@ -291,7 +301,7 @@ int runDailyBalanceCommand(const std::vector<std::string>& arguments,
     if (end < start || end > start + kDailyBalanceMostDays)
         throw UsageError("--end: " + EchoText::quoted(*options.value("end")) +
                          " must lie from the start date to 30 years after it");
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     const DailyBalanceResult result = calculateDailyBalance(capital, rate, start, end);
     std::optional<PrintJob> job;
     if (pdf) {

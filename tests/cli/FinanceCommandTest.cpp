@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 using CliTestSupport::jsonNumber;
 using CliTestSupport::run;
@@ -162,4 +164,20 @@ TEST(FinanceCommand, ComparisonHasSixTermsWithFallingRepayments) {
     ASSERT_TRUE(first && last);
     EXPECT_NEAR(*first, 21247.04, 0.005);
     EXPECT_LT(*last, *first);
+}
+
+TEST(FinanceCommand, TheProgramItselfDrawsThePrintoutsCharts) {
+    // In its own process trelvan-calc has no application object until a print needs one: the
+    // charts of a schedule's printout must find it made.
+    CliTestSupport::TempFolder folder;
+    const auto database = folder.file("Crysprin.db");
+    std::filesystem::copy_file(std::filesystem::path(TRELVAN_CALC).parent_path() / "Crysprin.db",
+                               database);
+    const auto pdf = folder.file("loan.pdf");
+    const std::string command = std::string("'") + TRELVAN_CALC +
+                                "' amortise --principal 100000 --period 25 --rate 12 --pdf '" +
+                                pdf.string() + "' --report-db '" + database.string() +
+                                "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
 }
