@@ -99,8 +99,16 @@ void appendNumber(std::string& out, double value) {
         throw UsageError("a result is not a finite number, so none is written");
     if (value == 0)
         value = 0; // no "-0"
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    // Plain decimals as a clerk writes them (100000, not 1e+05), still the shortest text that
+    // reads back as the same double; only values beyond any amount use an exponent.
+    constexpr double kPlainUpTo = 1e21;
+    constexpr double kPlainFrom = 1e-6;
+    const double size = std::fabs(value);
+    const bool plain = value == 0 || (size >= kPlainFrom && size < kPlainUpTo);
+    char text[400];
+    const auto result =
+        plain ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+              : std::to_chars(text, text + sizeof text, value);
     out.append(text, result.ptr);
 }
 
