@@ -55,10 +55,11 @@ struct WindowUse : ::testing::Test {
         QCoreApplication::processEvents();
     }
 
-    /// The "&OK" button a window closes by.
+    /// The OK button a window closes by ("&OK", "&Ok").
     static QPushButton* okButton(QWidget* form) {
         for (QPushButton* b : form->findChildren<QPushButton*>())
-            if (b->text() == "&OK" && b->isVisible())
+            if (QString(b->text()).remove('&').compare("OK", Qt::CaseInsensitive) == 0 &&
+                b->isVisible())
                 return b;
         return nullptr;
     }
