@@ -165,7 +165,7 @@ TEST(PayeCsvBatch, AGoldenPayrollGivesItsExpectedOutput) {
     // A payroll of every period, worked examples among them (103 405, 4 953.33, 2 127.02,
     // 127.29, a bonus below the threshold, UIF at 1 % and 2 %, the whole-rand rule, a travel
     // allowance at 20 %), checked whole against the output it must give.
-    const std::filesystem::path golden = std::filesystem::path(__FILE__).parent_path() / "golden";
+    const std::filesystem::path golden = TRELVAN_TEST_GOLDEN_DIR;
     const auto result = run({"paye", "--csv", (golden / "payroll.csv").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, readFile(golden / "payroll.expected.csv"));

@@ -106,6 +106,7 @@ TEST_F(ReportPreviewWindowTest, TheBriefcaseExportsAPdfAndRemembersTheFolder) {
 }
 
 TEST_F(ReportPreviewWindowTest, AFailedExportIsToldAndForgetsNoFolder) {
+    messages.expectMessages();
     const QString before = ReportPreviewWindow::lastExportFolder();
     EXPECT_FALSE(window->exportTo(folder.file("missing/folder/out.pdf")));
     ASSERT_EQ(messages.messages.size(), 1);
@@ -115,6 +116,7 @@ TEST_F(ReportPreviewWindowTest, AFailedExportIsToldAndForgetsNoFolder) {
 }
 
 TEST_F(ReportPreviewWindowTest, PrintWithoutAPrinterSaysSo) {
+    messages.expectMessages();
     ReportPrinter::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
     QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(messages.messages.size(), 1);

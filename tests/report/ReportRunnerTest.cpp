@@ -126,6 +126,7 @@ class ReportRunnerFailureTest : public ReportRunnerTest,
                                 public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(ReportRunnerFailureTest, IsToldToTheUserAndRunsNothing) {
+    messages.expectMessages();
     GetParam().spoil(folder, runner);
     for (PrintDestination destination : {PrintDestination::Preview, PrintDestination::Printer}) {
         runner.setDestination(destination);
