@@ -2,6 +2,8 @@
 
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "report/PrintFrame.h"
+#include "report/ReportRunner.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,4 +77,19 @@ void FinanceWindow::showEvent(QShowEvent* event) {
                     }
                     activate();
                 });
+}
+
+void FinanceWindow::buildPrintFrame() {
+    PrintFrameOptions options;
+    options.cancelCaption = "C&ancel";
+    m_printFrame = new PrintFrame(options, this);
+    m_printFrame->setObjectName("Frame1");
+    m_printFrame->hide();
+    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
+        if (!m_job)
+            return;
+        ReportRunner& runner = m_context.reportRunner;
+        runner.setDestination(destination);
+        runner.print(*m_job);
+    });
 }

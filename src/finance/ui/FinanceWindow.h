@@ -1,10 +1,14 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "common/PrintJob.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class NumericEntry;
+class PrintFrame;
 class QLabel;
 
 /// What the financial calculator windows share: their context, the rule that activating the
@@ -34,7 +38,13 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
+    /// Makes the window's hidden print frame (`Frame1`, "C&ancel"): its print buttons send
+    /// m_job, the print the window prepared, to the main window's report runner.
+    void buildPrintFrame();
+
     CalculatorContext& m_context;
+    PrintFrame* m_printFrame = nullptr;
+    std::unique_ptr<PrintJob> m_job; ///< the prepared print; none when Print was refused
 
 private:
     bool m_shown = false;

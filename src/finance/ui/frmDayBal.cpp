@@ -141,18 +141,7 @@ void frmDayBal::buildWindow() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    PrintFrameOptions options;
-    options.cancelCaption = "C&ancel";
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName("Frame1");
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
-        if (!m_job)
-            return;
-        ReportRunner& runner = m_context.reportRunner;
-        runner.setDestination(destination);
-        runner.print(*m_job);
-    });
+    buildPrintFrame();
 
     setTabOrder(m_capital, m_start);
     setTabOrder(m_start, m_end);

@@ -40,7 +40,5 @@ private:
     NumericEntry* m_interest = nullptr;
     NumericEntry* m_days = nullptr;
     QPushButton* m_ok = nullptr;
-    PrintFrame* m_printFrame = nullptr;
     DailyBalanceResult m_last;
-    std::unique_ptr<PrintJob> m_job;
 };

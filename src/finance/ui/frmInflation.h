@@ -39,7 +39,5 @@ private:
     QLabel* m_tooLarge = nullptr;
     NumericEntry* m_buyingPower = nullptr;
     QPushButton* m_ok = nullptr;
-    PrintFrame* m_printFrame = nullptr;
     InflationProjection m_last;
-    std::unique_ptr<PrintJob> m_job;
 };

@@ -140,18 +140,7 @@ void frmLoanBuster::buildWindow() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    PrintFrameOptions options;
-    options.cancelCaption = "C&ancel";
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName("Frame1");
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
-        if (!m_job)
-            return;
-        ReportRunner& runner = m_context.reportRunner;
-        runner.setDestination(destination);
-        runner.print(*m_job);
-    });
+    buildPrintFrame();
 
     setTabOrder(m_principal, m_period);
     setTabOrder(m_period, m_rate);

@@ -48,9 +48,7 @@ private:
     NumericEntry* m_newTotalRepayments = nullptr;
     NumericEntry* m_saving = nullptr;
     QPushButton* m_ok = nullptr;
-    PrintFrame* m_printFrame = nullptr;
 
     short m_windowPeriod = 0;
     LoanBusterResult m_last; ///< the last calculation: the right column and the print's figures
-    std::unique_ptr<PrintJob> m_job;
 };

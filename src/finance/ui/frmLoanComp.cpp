@@ -127,18 +127,7 @@ void frmLoanComp::buildWindow() {
             sub->adjustSize();
     });
 
-    PrintFrameOptions options;
-    options.cancelCaption = "C&ancel";
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName("Frame1");
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
-        if (!m_job)
-            return;
-        ReportRunner& runner = m_context.reportRunner;
-        runner.setDestination(destination);
-        runner.print(*m_job);
-    });
+    buildPrintFrame();
 
     setTabOrder(m_bond, m_rate);
     setTabOrder(m_rate, calculate);

@@ -39,7 +39,5 @@ private:
     GridTextModel* m_model = nullptr;
     ChartPanel* m_charts = nullptr;
     QPushButton* m_ok = nullptr;
-    PrintFrame* m_printFrame = nullptr;
     LoanComparison m_last;
-    std::unique_ptr<PrintJob> m_job;
 };
