@@ -5,9 +5,10 @@
 #include "common/DaySerial.h"
 #include "common/Rounding.h"
 
-#include <cctype>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace NumberText {
@@ -33,45 +34,138 @@ std::string plainNumber(double value) {
     return text;
 }
 
-} // namespace
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-std::optional<double> parseNumber(std::string_view text) {
+// The value of a plain decimal as the figures of a payroll are written ("-1234.56": a sign,
+// digits, a point and digits), when its digits make a whole number below 2^53 and it has at
+// most 22 decimals: that whole number and the power of ten are both exact doubles, so their
+// quotient is the correctly rounded value, the very double from_chars gives. False for any
+// other text, which from_chars then reads. (A bool and an out value rather than an optional:
+// the optional makes the compiler store and reload the double, a stall on every cell.)
+bool readPlainDecimal(std::string_view text, double& value) {
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        ++i;
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            if (++count > 16) // 16 digits stay below 10^16, so the sum below cannot wrap
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point;
+        } else if (c == '.' && !point && count > 0) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || (point && decimals == 0) || digits > kExactLimit ||
+        decimals >= Rounding::kPowersOfTen.size())
+        return false;
+    // Most cells are whole rand; they need no division.
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(digits));
+    const double magnitude = decimals == 0 ? whole : whole / Rounding::kPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// What parseNumber reads, into `value`; false where it gives no value.
+bool readNumber(std::string_view text, double& value) {
     text = trimmed(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) ||
-                          text.front() == '-' || text.front() == '.'))
-        return std::nullopt;
-    double value = 0;
+    if (readPlainDecimal(text, value))
+        return true;
+    if (text.empty() || !(isDigit(text.front()) || text.front() == '-' || text.front() == '.'))
+        return false;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+}
+
+// "00" to "99": a number is written two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Appends a whole number of cents as rand and cents, without trailing zeros: 212750 as
+// "2127.5", 10000000 as "100000", -5 as "-0.05".
+void appendCents(std::string& out, std::int64_t cents) {
+    char text[24];
+    char* const end = text + sizeof text;
+    char* begin = end;
+    std::uint64_t magnitude =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const std::size_t fraction = magnitude % 100;
+    magnitude /= 100;
+    if (fraction != 0) {
+        const char* pair = &kDigitPairs[2 * fraction];
+        if (pair[1] != '0')
+            *--begin = pair[1];
+        *--begin = pair[0];
+        *--begin = '.';
+    }
+    while (magnitude >= 100) {
+        const char* pair = &kDigitPairs[2 * (magnitude % 100)];
+        magnitude /= 100;
+        *--begin = pair[1];
+        *--begin = pair[0];
+    }
+    if (magnitude >= 10) {
+        *--begin = kDigitPairs[2 * magnitude + 1];
+        *--begin = kDigitPairs[2 * magnitude];
+    } else {
+        *--begin = static_cast<char>('0' + magnitude);
+    }
+    if (cents < 0)
+        *--begin = '-';
+    out.append(begin, static_cast<std::size_t>(end - begin));
+}
+
+} // namespace
+
+std::optional<double> parseNumber(std::string_view text) {
+    double value = 0;
+    if (!readNumber(text, value))
         return std::nullopt;
     return value;
 }
 
 long parseWhole(std::string_view text, long minimum, long maximum) {
-    const std::optional<double> value = parseNumber(text);
-    if (!value)
+    double value = 0;
+    if (!readNumber(text, value))
         throw UsageError(quoted(trimmed(text)) + " is not a number");
-    if (*value != std::floor(*value))
+    if (value != std::floor(value))
         throw UsageError(quoted(trimmed(text)) + " is not a whole number");
-    if (*value < static_cast<double>(minimum))
+    if (value < static_cast<double>(minimum))
         throw UsageError(quoted(trimmed(text)) + " is below " + std::to_string(minimum));
-    if (*value > static_cast<double>(maximum))
+    if (value > static_cast<double>(maximum))
         throw UsageError(quoted(trimmed(text)) + " is above " + std::to_string(maximum));
-    return static_cast<long>(*value);
+    return static_cast<long>(value);
 }
 
 double parseBounded(std::string_view text, double minimum, double maximum) {
-    const std::optional<double> value = parseNumber(text);
-    if (!value)
+    double value = 0;
+    if (!readNumber(text, value))
         throw UsageError(quoted(trimmed(text)) + " is not a number");
-    if (*value < minimum)
+    if (value < minimum)
         throw UsageError(quoted(trimmed(text)) + " is below " + plainNumber(minimum));
-    if (*value > maximum)
+    if (value > maximum)
         throw UsageError(quoted(trimmed(text)) + " is above " + plainNumber(maximum));
-    return *value;
+    return value;
 }
 
 int parseDate(std::string_view text) {
@@ -82,7 +176,17 @@ int parseDate(std::string_view text) {
 }
 
 void appendAmount(std::string& out, double value) {
-    appendNumber(out, Rounding::asShown(value, 2));
+    const double shown = Rounding::asShown(value, 2);
+    // Below 10^13 rand two doubles lie less than a cent apart, so the whole number of cents is
+    // the one text of at most two decimals that reads back as `shown`: the shortest one, the
+    // text appendNumber would find with more work.
+    constexpr double kCentsExactBelow = 1e13;
+    if (std::fabs(shown) < kCentsExactBelow) {
+        const double cents = shown * 100; // within far less than a cent of a whole number
+        appendCents(out, static_cast<std::int64_t>(cents + (cents < 0 ? -0.5 : 0.5)));
+        return;
+    }
+    appendNumber(out, shown);
 }
 
 void appendResult(std::string& out, double value, ResultUnit unit) {

@@ -1,7 +1,6 @@
 #include "common/DaySerial.h"
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 
 namespace DaySerial {
@@ -19,6 +18,15 @@ long daysFromCivil(long y, unsigned m, unsigned d) {
 
 // The serial of 1970-01-01: 25 569 days after 30 December 1899.
 constexpr long kUnixEpochSerial = 25569;
+
+// The blanks of the "C" locale, whatever locale the program runs in.
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -66,14 +74,14 @@ std::optional<int> parse(std::string_view text) {
     std::array<int, 3> digits{0, 0, 0};
     std::size_t part = 0;
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && isBlank(text[i]))
         ++i;
     std::size_t end = text.size();
-    while (end > i && std::isspace(static_cast<unsigned char>(text[end - 1])))
+    while (end > i && isBlank(text[end - 1]))
         --end;
     for (; i < end; ++i) {
         const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+        if (isDigit(c)) {
             if (++digits[part] > 4)
                 return std::nullopt;
             parts[part] = parts[part] * 10 + (c - '0');

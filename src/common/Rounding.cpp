@@ -1,18 +1,37 @@
 #include "common/Rounding.h"
 
-#include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 namespace Rounding {
+namespace {
+
+// From 2^52 on a double holds no fraction, so there is nothing to round.
+constexpr double kNoFraction = 4503599627370496.0;
+
+enum class Half { ToEven, AwayFromZero };
+
+// The whole number nearest to `value`, halves as `half` says. Exact arithmetic only (a cut
+// towards zero, an exact subtraction), so the result does not depend on the floating-point
+// rounding mode; the sign of a zero is kept, as nearbyint and round keep it.
+double nearestWhole(double value, Half half) {
+    if (!(std::fabs(value) < kNoFraction))
+        return value; // already whole, or not a number
+    const auto whole = static_cast<std::int64_t>(value);
+    // |value| and |whole| are within a factor of two of each other (or whole is 0), so the
+    // difference is exact.
+    const double fraction = std::fabs(value - static_cast<double>(whole));
+    const bool up =
+        fraction > 0.5 || (fraction == 0.5 && (half == Half::AwayFromZero || (whole & 1) != 0));
+    const std::int64_t rounded = up ? whole + (value < 0 ? -1 : 1) : whole;
+    return std::copysign(static_cast<double>(rounded), value);
+}
+
+} // namespace
 
 double halfEven(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    // The default floating-point rounding mode rounds halves to even; nearbyint honours it.
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value * scale) / scale;
-    std::fesetround(previous);
-    return rounded;
+    const double scale = powerOfTen(decimals);
+    return nearestWhole(value * scale, Half::ToEven) / scale;
 }
 
 double cutToCents(double value) {
@@ -28,14 +47,12 @@ double floorRand(double value) {
 }
 
 double asShown(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    // From 2^52 on a double holds no fraction, so there is nothing to round (and scaling a
-    // value near the largest double would overflow).
-    constexpr double kNoFraction = 4503599627370496.0;
+    const double scale = powerOfTen(decimals);
+    // Scaling a value near the largest double would overflow; such a value has no fraction.
     if (!std::isfinite(value) || std::fabs(value) * scale >= kNoFraction)
         return value;
     // The relative nudge keeps 0.125 stored as 0.12499999... showing 0.13.
-    return std::round(value * scale * (1.0 + 4e-16)) / scale;
+    return nearestWhole(value * scale * (1.0 + 4e-16), Half::AwayFromZero) / scale;
 }
 
 } // namespace Rounding

@@ -1,9 +1,26 @@
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <cstddef>
+
 /// The roundings the tax rules name, and the one rounding of a figure as it is shown. Nothing
 /// else in the program rounds an amount; every other figure keeps its full precision until a
 /// display mask (or a result written by trelvan-calc) shows it.
 namespace Rounding {
+
+/// 10^0 to 10^22: each is exactly a double.
+inline constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// 10 to the power `n`: from the table where it holds it (what pow gives, without its cost on
+/// every figure of a payroll), from pow otherwise.
+inline double powerOfTen(int n) {
+    if (n >= 0 && static_cast<std::size_t>(n) < kPowersOfTen.size())
+        return kPowersOfTen[static_cast<std::size_t>(n)];
+    return std::pow(10.0, n);
+}
 
 /// Rounds to `decimals` places with halves going to the even digit (2.5 -> 2, 3.5 -> 4).
 double halfEven(double value, int decimals = 0);
