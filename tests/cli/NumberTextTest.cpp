@@ -1,10 +1,23 @@
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
+#include "common/Rounding.h"
+#include "common/TrickyDoubles.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 TEST(NumberText, WritesPlainDecimalsThatReadBackExactly) {
     struct Case {
@@ -26,4 +39,118 @@ TEST(NumberText, RefusesToWriteANumberThatIsNotFinite) {
     for (const double value :
          {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(NumberText::formatNumber(value), UsageError);
+}
+
+namespace {
+
+// Numbers read as the library reads them: from_chars, with the blanks, the plus sign and the
+// first character checked as parseNumber checks them.
+std::optional<double> libraryNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) ||
+                          text.front() == '-' || text.front() == '.'))
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Texts of numbers as clerks and programs write them, and texts that are not numbers.
+std::vector<std::string> numberTexts() {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "+0",
+                                      "00012",
+                                      "0.0",
+                                      "-0.00",
+                                      "5.",
+                                      ".5",
+                                      "-.5",
+                                      "1.2.3",
+                                      "1-2",
+                                      "--1",
+                                      "+-1",
+                                      "1e3",
+                                      "1E-3",
+                                      "-",
+                                      "+",
+                                      ".",
+                                      "",
+                                      " 12.50 ",
+                                      "\t7\r",
+                                      "1 2",
+                                      "0x10",
+                                      "nan",
+                                      "inf",
+                                      "1e400",
+                                      "4.9e-324",
+                                      "9007199254740993",
+                                      "9007199254740992",
+                                      "9007199254740992.5",
+                                      "12345678901234567",
+                                      "0.30000000000000004",
+                                      "1234567890123456",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001"};
+    std::mt19937_64 random(14);
+    std::uniform_int_distribution<int> length(1, 20);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text = i % 3 == 0 ? "-" : "";
+        const int digits = length(random);
+        const int point = length(random) % (digits + 2); // beyond the digits: no point
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        texts.push_back(text);
+    }
+    for (const double value : trickyDoubles()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        texts.emplace_back(text);
+        std::snprintf(text, sizeof text, "%.17g", value);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(NumberText, ReadsEveryNumberAsTheLibraryDoes) {
+    for (const std::string& text : numberTexts()) {
+        const std::optional<double> read = NumberText::parseNumber(text);
+        const std::optional<double> expected = libraryNumber(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << '"' << text << '"';
+        if (read) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(*expected))
+                << '"' << text << '"';
+        }
+    }
+}
+
+TEST(NumberText, WritesAnAmountAsItsShownValueReadsShortest) {
+    // An amount is its value as a two-decimal field shows it, in the shortest text that reads
+    // back as that value.
+    for (const double value : trickyDoubles()) {
+        std::string written;
+        std::string expected;
+        try {
+            NumberText::appendNumber(expected, Rounding::asShown(value, 2));
+        } catch (const UsageError&) {
+            EXPECT_THROW(NumberText::appendAmount(written, value), UsageError) << value;
+            continue;
+        }
+        NumberText::appendAmount(written, value);
+        ASSERT_EQ(written, expected) << std::setprecision(17) << value;
+    }
 }
