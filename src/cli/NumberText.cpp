@@ -176,17 +176,15 @@ int parseDate(std::string_view text) {
 }
 
 void appendAmount(std::string& out, double value) {
-    const double shown = Rounding::asShown(value, 2);
-    // Below 10^13 rand two doubles lie less than a cent apart, so the whole number of cents is
-    // the one text of at most two decimals that reads back as `shown`: the shortest one, the
-    // text appendNumber would find with more work.
+    // Below 10^13 rand two doubles lie less than a cent apart, so the whole number of cents a
+    // field shows is the one text of at most two decimals that reads back as the shown value:
+    // the shortest one, the text appendNumber would find with more work.
     constexpr double kCentsExactBelow = 1e13;
-    if (std::fabs(shown) < kCentsExactBelow) {
-        const double cents = shown * 100; // within far less than a cent of a whole number
-        appendCents(out, static_cast<std::int64_t>(cents + (cents < 0 ? -0.5 : 0.5)));
+    if (std::fabs(value) < kCentsExactBelow) {
+        appendCents(out, static_cast<std::int64_t>(Rounding::shownWhole(value, 2)));
         return;
     }
-    appendNumber(out, shown);
+    appendNumber(out, Rounding::asShown(value, 2));
 }
 
 void appendResult(std::string& out, double value, ResultUnit unit) {

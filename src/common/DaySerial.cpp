@@ -70,6 +70,26 @@ std::string format(int serial) {
 }
 
 std::optional<int> parse(std::string_view text) {
+    // The usual shape first, "dd/mm/yyyy" as the program writes it (every date of a payroll
+    // file), read in one go; any other shape through the general reading below.
+    if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+        int value[8];
+        bool digitsOnly = true;
+        constexpr std::array<std::size_t, 8> kDigitAt{0, 1, 3, 4, 6, 7, 8, 9};
+        for (std::size_t k = 0; k < kDigitAt.size(); ++k) {
+            const char c = text[kDigitAt[k]];
+            digitsOnly = digitsOnly && isDigit(c);
+            value[k] = c - '0';
+        }
+        if (digitsOnly) {
+            const int day = value[0] * 10 + value[1];
+            const int month = value[2] * 10 + value[3];
+            const int year = ((value[4] * 10 + value[5]) * 10 + value[6]) * 10 + value[7];
+            if (!isValidDate(year, month, day))
+                return std::nullopt;
+            return fromYmd(year, month, day);
+        }
+    }
     std::array<int, 3> parts{0, 0, 0};
     std::array<int, 3> digits{0, 0, 0};
     std::size_t part = 0;

@@ -27,6 +27,18 @@ double nearestWhole(double value, Half half) {
     return std::copysign(static_cast<double>(rounded), value);
 }
 
+// Whether the value has places to round at this scale: from 2^52 on a double holds no
+// fraction, and scaling a value near the largest double would overflow.
+bool hasPlaces(double value, double scale) {
+    return std::isfinite(value) && std::fabs(value) * scale < kNoFraction;
+}
+
+// A scaled value as a display shows it: halves away from zero, and the relative nudge keeps
+// 0.125 stored as 0.12499999... showing 0.13.
+double shownScaled(double scaled) {
+    return nearestWhole(scaled * (1.0 + 4e-16), Half::AwayFromZero);
+}
+
 } // namespace
 
 double halfEven(double value, int decimals) {
@@ -46,13 +58,14 @@ double floorRand(double value) {
     return std::floor(value);
 }
 
+double shownWhole(double value, int decimals) {
+    const double scale = powerOfTen(decimals);
+    return hasPlaces(value, scale) ? shownScaled(value * scale) : value * scale;
+}
+
 double asShown(double value, int decimals) {
     const double scale = powerOfTen(decimals);
-    // Scaling a value near the largest double would overflow; such a value has no fraction.
-    if (!std::isfinite(value) || std::fabs(value) * scale >= kNoFraction)
-        return value;
-    // The relative nudge keeps 0.125 stored as 0.12499999... showing 0.13.
-    return nearestWhole(value * scale * (1.0 + 4e-16), Half::AwayFromZero) / scale;
+    return hasPlaces(value, scale) ? shownScaled(value * scale) / scale : value;
 }
 
 } // namespace Rounding

@@ -39,4 +39,9 @@ double floorRand(double value);
 /// Values too large to have such places, and values that are not finite, come back unchanged.
 double asShown(double value, int decimals);
 
+/// The digits asShown keeps, as a whole number: value x 10^decimals rounded as asShown rounds
+/// it, so that asShown(value, d) is shownWhole(value, d) / 10^d (the cents of an amount for
+/// d = 2). A value too large to have such places, or not finite, comes back only scaled.
+double shownWhole(double value, int decimals);
+
 } // namespace Rounding
