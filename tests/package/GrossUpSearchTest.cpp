@@ -236,4 +236,70 @@ TEST(GrossUpSearch, MatchesTheWalkOnThousandsOfRandomPackages) {
     }
 }
 
+/// A package whose net pay can fall as the salary rises: a taxpayer of 65 or over with large
+/// medical contributions (credits that hold the tax off up to a high salary), an employee UIF
+/// rate far above 1 % under a ceiling that never binds, and fund percentages above the 27.5
+/// rule. The required net is the net of a salary drawn below `walkLimit`, less up to R50, so
+/// the walk stops there or before.
+RandomPackage drawFallingPackage(std::mt19937& random) {
+    auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    auto cents = [](double value) { return std::round(value * 100) / 100; };
+
+    const bool annual = chance(0.3);
+    const double scale = annual ? 12 : 1;
+    const short ages[] = {65, 66, 70, 75, 80, 95};
+    RandomPackage p;
+    PackageInput& in = p.input;
+    in = grossUp(annual ? kAnnual : kMonth, 0, ages[random() % 6]);
+    in.employeeMedical = cents(uniform(1000, 20000) * scale);
+    in.employerMedical = chance(0.5) ? cents(uniform(0, 5000) * scale) : 0;
+    in.beneficiaries = 1 + static_cast<int>(random() % (annual ? 120 : 10));
+    if (chance(0.3))
+        in.medicalDeductions = cents(uniform(0, 3000) * scale);
+    if (chance(0.3))
+        in.travelAllowance = cents(uniform(0, 5000) * scale);
+
+    StandingChoices2023& c = p.choices;
+    c = yearChoices();
+    c.employeeUIF = std::round(uniform(2, 95));
+    c.employerUIF = std::round(uniform(0, 20));
+    c.uifLimit = 999999; // the largest limit the Setup panel takes: no ceiling in reach
+    if (chance(0.6)) {
+        c.pensionCont = std::round(uniform(27.5, 95) * 10) / 10;
+        c.employerPenCont = std::round(uniform(0, 60) * 10) / 10;
+    } else if (chance(0.5)) {
+        c.employerPenCont = std::round(uniform(27.5, 80) * 10) / 10;
+    }
+
+    p.walkLimit = annual ? 300000 : 40000;
+    const GrossUpNetPay netPay(in, c);
+    // Half the time a salary just below where the net is highest (found in 400 coarse steps),
+    // where a search that misplaces the turn overshoots.
+    double salary = std::round(uniform(1, p.walkLimit));
+    if (chance(0.5)) {
+        const double step = p.walkLimit / 400;
+        double highest = 1;
+        for (double s = 1; s <= p.walkLimit; s += step)
+            if (netPay.trial(s).netPay > netPay.trial(highest).netPay)
+                highest = s;
+        salary = std::max(1.0, std::round(highest - uniform(0, 2 * step)));
+    }
+    p.requiredNet = cents(netPay.trial(salary).netPay - uniform(0, 50));
+    return p;
+}
+
+TEST(GrossUpSearch, MatchesTheWalkWhereTheNetFalls) {
+    std::mt19937 random(20220301);
+    for (int i = 0; i < 600; ++i) {
+        const RandomPackage p = drawFallingPackage(random);
+        SCOPED_TRACE(testing::Message() << "falling package " << i);
+        expectSearchMatchesWalk(p.input, p.choices, p.requiredNet, p.walkLimit);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 } // namespace
