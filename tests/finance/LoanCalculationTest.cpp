@@ -105,8 +105,9 @@ TEST(LoanCalc, RateModeFindsTheRateOnTheHundredthGridAndFlagsRatesAbove50) {
     };
     for (const Case c :
          {Case{100000, 240, 965.02, 9.99, false}, Case{100000, 240, 965.03, 10.0, false},
-          Case{100000, 240, 400, 0, false}, // below principal / period
-          Case{100000, 12, 11000, 54.63, true}}) {
+          Case{100000, 240, 400, 0, false},        // below principal / period
+          Case{100000, 12, 10758.52, 50.0, false}, // exactly 50 is not above it
+          Case{100000, 12, 10759.03, 50.01, true}, Case{100000, 12, 11000, 54.63, true}}) {
         SCOPED_TRACE(c.repayment);
         const LoanResult result =
             LoanCalc(loanInput(LoanMode::InterestRate, c.principal, c.period, 7, c.repayment));

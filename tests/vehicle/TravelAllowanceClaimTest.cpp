@@ -106,7 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
                    391.4, 78286.4},
         DeemedCase{"no_distance_gives_no_fixed_rate",
                    with(deemedExample(), [](auto& r) { r.closingKm = r.openingKm; }), 0, 171.8,
-                   61.5, 233.3, 46660}),
+                   61.5, 233.3, 46660},
+        DeemedCase{"a_year_of_exactly_one_km_bears_the_whole_fixed_cost",
+                   with(deemedExample(),
+                        [](auto& r) {
+                            r.closingKm = r.openingKm + 1;
+                            r.businessKmKept = 1;
+                        }),
+                   9619700, 171.8, 61.5, 9619933.3, 96199.333},
+        DeemedCase{"a_year_of_half_a_km_gives_no_fixed_rate",
+                   with(deemedExample(),
+                        [](auto& r) {
+                            r.closingKm = r.openingKm + 0.5;
+                            r.businessKmKept = 0.5;
+                        }),
+                   0, 171.8, 61.5, 233.3, 1.1665}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeemedCostClaim, TotalRateRoundsHalvesToTheEvenTenth) {
@@ -183,6 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                             r.businessKmKept = 0;
                         }),
                    85000, 0, -1, -1},
+        ActualCase{"just_over_one_km_claims_the_business_share",
+                   with(actualExample(),
+                        [](auto& r) {
+                            r.closingKm = r.openingKm + 1.5;
+                            r.businessKmKept = 1;
+                        }),
+                   85000 - 85000 / 1.5, 85000 / 1.5, -1, -1},
         ActualCase{"no_allowance_caps_at_9999999_97",
                    with(actualExample(),
                         [](auto& r) {
