@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"year_18000_km_is_all_private", 18000, 0, 365, 0, 18000},
         SplitCase{"year_17000_km_has_no_business", 17000, 0, 365, 0, 17000},
         SplitCase{"year_32000_km_deems_18000_private", 32000, 0, 365, 14000, 18000},
+        SplitCase{"year_32001_km_fixes_14000_business", 32001, 0, 365, 14000, 18001},
         SplitCase{"year_40000_km_fixes_14000_business", 40000, 0, 365, 14000, 26000},
         SplitCase{"leap_span_40000_km_prorates_14000", 40000, 0, 366, 14000.0 * 366 / 365,
                   25961.64},
@@ -48,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"180_days_5000_km_all_private", 5000, 0, 180, 0, 5000},
         SplitCase{"180_days_40000_km_keeps_the_long_rule", 40000, 0, 180, 14000.0 * 180 / 365,
                   33095.89},
+        SplitCase{"180_days_32001_km_keeps_the_long_rule", 32001, 0, 180, 14000.0 * 180 / 365,
+                  25096.89},
+        SplitCase{"180_days_32000_5_km_takes_the_prorated_split", 32000.5, 0, 180, 6904.10,
+                  25096.40},
         SplitCase{"0_days_leave_every_km_private", 10000, 0, 0, 0, 10000},
         SplitCase{"no_distance", 0, 0, 365, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
