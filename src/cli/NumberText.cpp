@@ -39,36 +39,38 @@ bool isDigit(char c) {
 }
 
 // The value of a plain decimal as the figures of a payroll are written ("-1234.56": a sign,
-// digits, a point and digits), when its digits make a whole number below 2^53 and it has at
-// most 22 decimals: that whole number and the power of ten are both exact doubles, so their
-// quotient is the correctly rounded value, the very double from_chars gives. False for any
-// other text, which from_chars then reads. (A bool and an out value rather than an optional:
-// the optional makes the compiler store and reload the double, a stall on every cell.)
+// digits, a point and digits), when its digits make a whole number up to 2^53: that whole number
+// and the power of ten are both exact doubles, so their quotient is the correctly rounded value,
+// the very double from_chars gives. False for any other text, which from_chars then reads. (A bool
+// and an out value rather than an optional: the optional makes the compiler store and reload the
+// double, a stall on every cell.)
 bool readPlainDecimal(std::string_view text, double& value) {
+    // At most 17 digits (with a sign and a point, 19 characters): below 10^17, no overflow.
+    constexpr std::size_t kLongest = 19;
     constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        ++i;
+    if (text.empty() || text.size() > kLongest)
+        return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = *p == '-';
+    p += negative;
+    const char* const wholeStart = p;
     std::uint64_t digits = 0;
-    std::size_t count = 0;
+    for (; p != end && isDigit(*p); ++p)
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (p == wholeStart)
+        return false; // no digit before the point (".5", "-", a letter)
     std::size_t decimals = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            if (++count > 16) // 16 digits stay below 10^16, so the sum below cannot wrap
-                return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            decimals += point;
-        } else if (c == '.' && !point && count > 0) {
-            point = true;
-        } else {
-            return false;
-        }
+    if (p != end && *p == '.') {
+        const char* const fractionStart = ++p;
+        for (; p != end && isDigit(*p); ++p)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = static_cast<std::size_t>(p - fractionStart);
+        if (decimals == 0)
+            return false; // "5."
     }
-    if (count == 0 || (point && decimals == 0) || digits > kExactLimit ||
-        decimals >= Rounding::kPowersOfTen.size())
+    // 17 digits at most: the decimals stay within the table of powers of ten.
+    if (p != end || digits > kExactLimit)
         return false;
     // Most cells are whole rand; they need no division.
     const auto whole = static_cast<double>(static_cast<std::int64_t>(digits));
@@ -104,6 +106,10 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 // Appends a whole number of cents as rand and cents, without trailing zeros: 212750 as
 // "2127.5", 10000000 as "100000", -5 as "-0.05".
 void appendCents(std::string& out, std::int64_t cents) {
+    if (cents == 0) { // many results of a payroll row: no credit, no fund deduction
+        out += '0';
+        return;
+    }
     char text[24];
     char* const end = text + sizeof text;
     char* begin = end;
