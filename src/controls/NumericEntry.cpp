@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QValidator>
 
@@ -33,8 +34,10 @@ bool selectsOnEntry(Qt::FocusReason reason) {
 
 } // namespace
 
-/// Refuses an edit whose text the field cannot hold and notes what it read as, so the field
-/// can raise its range event once the edit is over (never from inside the edit).
+/// Refuses an edit whose text the field cannot hold: a character that is no part of a number
+/// (so the text never reads as a prefix of what it shows), or a number past a limit, noting what
+/// it read as so the field can raise its range event once the edit is over (never from inside
+/// the edit).
 class NumericEntry::LimitGuard : public QValidator {
 public:
     explicit LimitGuard(NumericEntry* field) : QValidator(field), m_field(field) {}
@@ -42,6 +45,10 @@ public:
     State validate(QString& text, int&) const override {
         if (m_field->m_showingValue)
             return Acceptable; // the value through the mask, always within the limits
+        if (!TextNumber::isNumberText(text)) {
+            m_field->m_refusedCharacter = true;
+            return Invalid;
+        }
         const double number = m_field->asKind(TextNumber::read(text));
         if (m_field->canHold(number))
             return Acceptable;
@@ -129,8 +136,10 @@ bool NumericEntry::canHold(double number) const {
 bool NumericEntry::event(QEvent* event) {
     // Events sent to the field while it handles one (input method queries) are part of it:
     // only the outermost one tells a refused edit.
-    if (m_eventDepth == 0)
+    if (m_eventDepth == 0) {
         m_refused.reset();
+        m_refusedCharacter = false;
+    }
     bool handled = false;
     {
         QScopedValueRollback depth(m_eventDepth, m_eventDepth + 1);
@@ -143,8 +152,22 @@ bool NumericEntry::event(QEvent* event) {
         m_refused.reset();
         QApplication::beep();
         emit rangeError(attempted);
+    } else if (m_eventDepth == 0 && m_refusedCharacter) {
+        m_refusedCharacter = false;
+        QApplication::beep();
     }
     return handled;
+}
+
+void NumericEntry::keyPressEvent(QKeyEvent* event) {
+    // Alt with a character is an access key (or a menu's), never typing: it goes on to the
+    // window instead of reaching the text.
+    const bool alt = event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+    if (alt && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void NumericEntry::focusInEvent(QFocusEvent* event) {

@@ -11,4 +11,10 @@ namespace TextNumber {
 /// The number the text reads as.
 double read(QStringView text);
 
+/// True when every character of the text is part of one number, whole or still being typed:
+/// blanks anywhere, a sign before the first digit, digits and at most one decimal point ("",
+/// "-", "12.", " 1 234.50"). Such text reads as all it shows, never as a prefix of it. A comma
+/// is no part of a number: "1500,50" and "1,500" are refused rather than guessed at.
+bool isNumberText(QStringView text);
+
 } // namespace TextNumber

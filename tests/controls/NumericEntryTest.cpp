@@ -1,6 +1,7 @@
 #include "controls/NumericEntry.h"
 #include "FocusHost.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -107,20 +108,64 @@ TEST_F(NumericEntryTest, EnteredByTheKeyboardTheTextIsSelected) {
     EXPECT_TRUE(field->selectedText().isEmpty()) << "a click places the cursor";
 }
 
-TEST_F(NumericEntryTest, TextThatIsNotANumberReadsAsZero) {
+TEST_F(NumericEntryTest, ACharacterNoNumberHasIsRefusedAtTheKeystroke) {
+    // The text always reads as all it shows: a letter or a comma typed among the digits never
+    // reaches it, so nothing can read as a prefix of the text ("4o000" as 4).
+    struct Case {
+        const char* typed;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"4o000", "4000", 4000},       {"1500,50", "150050", 150050}, {"12abc", "12", 12},
+        {"1.2.3", "1.23", 1.23},       {"5-3", "53", 53},             {"-7.5", "-7.5", -7.5},
+        {" 1 234.50", " 1 234.50", 1234.5}, {"1e3", "13", 13},
+    };
+    for (const auto& c : cases) {
+        field->setValue(99);
+        host.enter(field);
+        type(c.typed);
+        EXPECT_EQ(field->text(), c.text) << c.typed;
+        EXPECT_DOUBLE_EQ(field->value(), c.value) << c.typed;
+        EXPECT_DOUBLE_EQ(field->textValue(), c.value) << c.typed;
+        host.leave();
+    }
+    EXPECT_TRUE(rangeErrors.isEmpty()) << "a refused character is no range error";
+
+    // Letters alone leave the selected text as it was: nothing read, nothing changed.
     field->setValue(12);
     host.enter(field);
+    changed.clear();
     type("abc");
-    EXPECT_DOUBLE_EQ(field->value(), 0);
-    EXPECT_DOUBLE_EQ(field->textValue(), 0);
-    EXPECT_DOUBLE_EQ(changed.last().at(0).toDouble(), 0);
-    host.leave();
-    EXPECT_EQ(field->text(), " 0.00");
-
-    host.enter(field);
-    type("12abc");
+    EXPECT_EQ(field->text(), " 12.00");
     EXPECT_DOUBLE_EQ(field->value(), 12);
-    EXPECT_DOUBLE_EQ(field->textValue(), 12);
+    EXPECT_TRUE(changed.isEmpty());
+}
+
+TEST_F(NumericEntryTest, APasteHoldingACharacterNoNumberHasIsRefusedWhole) {
+    field->setValue(7);
+    host.enter(field);
+    for (const char* pasted : {"1500,50", "R 1 500", "1,500.00", "4o000"}) {
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        field->selectAll();
+        field->paste();
+        EXPECT_EQ(field->text(), " 7.00") << pasted;
+        EXPECT_DOUBLE_EQ(field->value(), 7) << pasted;
+    }
+    QApplication::clipboard()->setText(QStringLiteral("1 500.50"));
+    field->selectAll();
+    field->paste();
+    EXPECT_DOUBLE_EQ(field->value(), 1500.5) << "blanks between the digits are part of it";
+}
+
+TEST_F(NumericEntryTest, AltWithALetterTypesNothing) {
+    field->setValue(250);
+    host.enter(field);
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(field, Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(field->text(), " 250.00");
+    EXPECT_DOUBLE_EQ(field->value(), 250);
 }
 
 TEST_F(NumericEntryTest, LongFieldRoundsWhatItReadsHalfToEven) {
