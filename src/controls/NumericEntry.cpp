@@ -45,7 +45,8 @@ public:
     State validate(QString& text, int&) const override {
         if (m_field->m_showingValue)
             return Acceptable; // the value through the mask, always within the limits
-        if (!TextNumber::isNumberText(text)) {
+        const bool signNoNumberHas = m_field->m_minimum >= 0 && text.contains(u'-');
+        if (!TextNumber::isNumberText(text) || signNoNumberHas) {
             m_field->m_refusedCharacter = true;
             return Invalid;
         }

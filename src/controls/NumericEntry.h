@@ -18,11 +18,12 @@
 /// refuses it, and raises rangeError so the window can say why; text short of a positive
 /// minimum stays as typed and raises rangeError while the value keeps the last number within
 /// the limits. A character that cannot be part of the number (a letter, a comma, a second
-/// point) is refused at the keystroke, and a paste holding one is refused whole, with a beep:
-/// the text always reads as all it shows. Alt with a letter is left to the window's access
-/// keys and types nothing. Entered by the keyboard (Tab, a window opening, the focus coming back), the
-/// field selects its text, so typing replaces it; a mouse click places the cursor. Return and
-/// Enter are not consumed, so they still reach the window's default button.
+/// point, a minus where the minimum is 0 or more) is refused at the keystroke, and a paste holding
+/// one is refused whole, with a beep: the text always reads as all it shows. Alt with a letter is
+/// left to the window's access keys and types nothing. Entered by the keyboard (Tab, a window
+/// opening, the focus coming back), the field selects its text, so typing replaces it; a mouse
+/// click places the cursor. Return and Enter are not consumed, so they still reach the window's
+/// default button.
 class NumericEntry : public QLineEdit {
     Q_OBJECT
 public:
@@ -107,6 +108,6 @@ private:
     bool m_editing = false;      // the text is the user's, not the value through the mask
     bool m_leaving = false;      // left() is being emitted: a nested focus loss is no new leave
     mutable std::optional<double> m_refused; // a refused edit read as this, not yet told
-    mutable bool m_refusedCharacter = false;  // an edit brought a character no number has
+    mutable bool m_refusedCharacter = false; // an edit brought a character no number has
     int m_eventDepth = 0;                    // events being handled, one inside another
 };

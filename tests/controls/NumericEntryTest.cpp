@@ -117,9 +117,14 @@ TEST_F(NumericEntryTest, ACharacterNoNumberHasIsRefusedAtTheKeystroke) {
         double value;
     };
     const Case cases[] = {
-        {"4o000", "4000", 4000},       {"1500,50", "150050", 150050}, {"12abc", "12", 12},
-        {"1.2.3", "1.23", 1.23},       {"5-3", "53", 53},             {"-7.5", "-7.5", -7.5},
-        {" 1 234.50", " 1 234.50", 1234.5}, {"1e3", "13", 13},
+        {"4o000", "4000", 4000},
+        {"1500,50", "150050", 150050},
+        {"12abc", "12", 12},
+        {"1.2.3", "1.23", 1.23},
+        {"5-3", "53", 53},
+        {"-7.5", "-7.5", -7.5},
+        {" 1 234.50", " 1 234.50", 1234.5},
+        {"1e3", "13", 13},
     };
     for (const auto& c : cases) {
         field->setValue(99);
@@ -140,6 +145,14 @@ TEST_F(NumericEntryTest, ACharacterNoNumberHasIsRefusedAtTheKeystroke) {
     EXPECT_EQ(field->text(), " 12.00");
     EXPECT_DOUBLE_EQ(field->value(), 12);
     EXPECT_TRUE(changed.isEmpty());
+    host.leave();
+
+    // Where no number below 0 is allowed, a minus is no part of one.
+    field->setMinimum(0);
+    host.enter(field);
+    type("-5");
+    EXPECT_EQ(field->text(), "5");
+    EXPECT_TRUE(rangeErrors.isEmpty());
 }
 
 TEST_F(NumericEntryTest, APasteHoldingACharacterNoNumberHasIsRefusedWhole) {

@@ -48,8 +48,8 @@ TEST(TextNumber, NeverGivesNegativeZeroOrInfinity) {
 }
 
 TEST(TextNumber, NumberTextHoldsNothingButOneNumber) {
-    for (const char* text : {"", " ", "-", "+", ".", "-.", "12.", ".5", " 1 234.50", " -16425",
-                             "- 5", "007"})
+    for (const char* text :
+         {"", " ", "-", "+", ".", "-.", "12.", ".5", " 1 234.50", " -16425", "- 5", "007"})
         EXPECT_TRUE(TextNumber::isNumberText(QString::fromUtf8(text))) << text;
     for (const char* text :
          {"4o000", "1500,50", "1,500", "abc", "12abc", "1.2.3", "5-3", "--5", "1e3", "nan", "R5"})

@@ -109,8 +109,9 @@ TEST_F(PackageSetup, OkAppliesTheRuleToPercentagesLoadedAboveIt) {
 TEST_F(PackageSetup, APercentageLeftWithTextOrNothingReadsZero) {
     auto w = open<frmFTaxAnn>();
     openSetup(w.get());
-    // "abc" is typed over the whole text; nothing is the text deleted.
-    for (const char* typed : {"abc", ""}) {
+    // "." (no digit) is typed over the whole text; nothing is the text deleted. Letters
+    // cannot be typed at all.
+    for (const char* typed : {".", ""}) {
         SCOPED_TRACE(typed);
         typeAndLeave(w.get(), "numSkillPercent", "3");
         type(w.get(), "numSkillPercent", typed);

@@ -126,7 +126,7 @@ TEST_F(ShortPeriodCheckWindow, TextThatIsNoNumberBecomesZeroOnLeaving) {
     for (const char* name : {"numSalRemun", "numComm", "sidbEdit4", "sidbEdit6"}) {
         SCOPED_TRACE(name);
         typeAndLeave(w.get(), name, "500");
-        typeAndLeave(w.get(), name, "abc");
+        typeAndLeave(w.get(), name, "."); // no digit; letters cannot be typed at all
         EXPECT_EQ(valueOf(w.get(), name), 0);
         EXPECT_EQ(number(w.get(), name)->text(), " 0.00");
     }

@@ -127,7 +127,7 @@ TEST_F(SnapTaxFixture, TypingSetsTheStateButDoesNotRecalculate) {
 }
 
 TEST_F(SnapTaxFixture, TextThatIsNoNumberReadsAsZero) {
-    type(0, "abc");
+    type(0, "."); // no digit; letters cannot be typed at all
     window->findChild<QPushButton*>("cmdCalculate")->click();
     EXPECT_EQ(state.incomeTax.taxableIncome, 0);
     EXPECT_EQ(field(8)->value(), 18);
