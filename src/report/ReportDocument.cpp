@@ -3,13 +3,18 @@
 #include "report/ReportPage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
@@ -21,6 +26,27 @@ QFont reportFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(10.0);
     return font;
+}
+
+/// A heading never stands alone at a page's foot: one with no room below it for a few lines of
+/// its text starts the next page instead. Headings are found in the order of the text, so each
+/// is placed after the breaks above it have moved it.
+void keepHeadingsWithTheirText(QTextDocument& document) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const double pageHeight = document.pageSize().height();
+    const double roomForText =
+        3.0 * QFontMetricsF(document.defaultFont(), layout->paintDevice()).lineSpacing();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || !block.next().isValid())
+            continue;
+        const QRectF heading = layout->blockBoundingRect(block);
+        const double pageEnd = (std::floor(heading.top() / pageHeight) + 1.0) * pageHeight;
+        if (heading.bottom() + roomForText <= pageEnd)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
 }
 
 } // namespace
@@ -39,6 +65,7 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
         m_document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:") + name),
                                image);
     m_document.setHtml(html);
+    keepHeadingsWithTheirText(m_document);
 }
 
 int ReportDocument::pageCount() const {
