@@ -2,7 +2,9 @@
 
 #include "app/AccessKeyRouter.h"
 #include "app/Module1.h"
+#include "app/PictureArea.h"
 #include "app/ProgramVersion.h"
+#include "app/SubWindowTiling.h"
 #include "app/frmAbout.h"
 #include "app/frmHelpBrowser.h"
 #include "controls/Messages.h"
@@ -16,7 +18,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -124,11 +125,13 @@ MDIForm1::MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget
       m_context{state, *m_reportRunner, programFolder}, m_startupStore(programFolder) {
     setObjectName("MDIForm1");
     setWindowTitle("Trelvan 2023");
-    m_mdiArea = new QMdiArea(this);
+    m_mdiArea = new PictureArea(this);
     m_mdiArea->setObjectName("mdiArea");
-    m_mdiArea->viewport()->installEventFilter(this);
+    // Child windows that do not fit the area are reached by scrolling; the main window never
+    // grows to hold them.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
-    paintBackground();
     buildMenus();
     new AccessKeyRouter(this, m_mdiArea, menuBar());
 
@@ -219,8 +222,10 @@ void MDIForm1::refreshWindowMenu() {
         action->setEnabled(!open.isEmpty());
         connect(action, &QAction::triggered, m_mdiArea, slot);
     };
+    // Both arrangements stay inside the main window's area; Qt's own tiling would grow the
+    // main window until every window fits.
     command("mnuCascade", QStringLiteral("&Cascade"), &QMdiArea::cascadeSubWindows);
-    command("mnuTile", QStringLiteral("&Tile"), &QMdiArea::tileSubWindows);
+    command("mnuTile", QStringLiteral("&Tile"), [this] { SubWindowTiling::tile(*m_mdiArea); });
     command("mnuNextWindow", QStringLiteral("&Next"), &QMdiArea::activateNextSubWindow);
     if (open.isEmpty())
         return;
@@ -267,8 +272,7 @@ bool MDIForm1::start() {
 }
 
 void MDIForm1::loadAndShow() {
-    m_background = QPixmap(QDir(m_programFolder).filePath("Trelv.jpg"));
-    paintBackground();
+    m_mdiArea->setPicture(QDir(m_programFolder).filePath("Trelv.jpg"));
     setWindowTitle(ProgramVersion::caption());
     // Without a window manager "maximised" means nothing: fill the screen all the same.
     if (QScreen* screen = this->screen())
@@ -419,27 +423,4 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     if (m_helpBrowser)
         m_helpBrowser->close();
     event->accept();
-}
-
-bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_mdiArea->viewport() && event->type() == QEvent::Resize)
-        paintBackground();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MDIForm1::paintBackground() {
-    // Light grey with the picture centred; without the picture a plain grey background.
-    const QSize area = m_mdiArea->viewport()->size().expandedTo(QSize(1, 1));
-    QPixmap canvas(area);
-    canvas.fill(QColor(192, 192, 192));
-    if (!m_background.isNull()) {
-        QPainter painter(&canvas);
-        const QPixmap picture =
-            (m_background.width() > area.width() || m_background.height() > area.height())
-                ? m_background.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                : m_background;
-        painter.drawPixmap((area.width() - picture.width()) / 2,
-                           (area.height() - picture.height()) / 2, picture);
-    }
-    m_mdiArea->setBackground(QBrush(canvas));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PictureArea.h"
 #include "app/StartupStore.h"
 #include "app/frmDisclaimerYesNo.h"
 #include "app/frmHelpBrowser.h"
@@ -64,7 +65,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -73,7 +73,6 @@ private:
     void refreshWindowMenu();
     /// Start-up steps 1 to 5: picture, caption, the window shown, the state reset, the paths.
     void loadAndShow();
-    void paintBackground();
     bool runStartupNotices();
     void placeByNoticeRule(QWidget* window, const QSize& area) const;
     void startCalculatorProgram();
@@ -85,8 +84,7 @@ private:
     std::unique_ptr<ReportRunner> m_reportRunner;
     CalculatorContext m_context;
     StartupStore m_startupStore;
-    QMdiArea* m_mdiArea;
-    QPixmap m_background;
+    PictureArea* m_mdiArea;
     QHash<QString, CalculatorFactory> m_factories;
     QHash<QString, QAction*> m_commands; ///< window name -> menu command that opens it
     QPointer<frmHelpBrowser> m_helpBrowser;

@@ -1,9 +1,32 @@
 #include "app/frmHelpBrowser.h"
 
-#include <QFile>
-#include <QPdfDocument>
-#include <QPdfView>
+#include "app/HelpDocumentView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QVBoxLayout>
+
+namespace {
+
+/// The help viewer module's factory, loaded once: from beside the help document (the program
+/// folder), else from beside the program. Null when the module cannot be loaded.
+HelpViewFactory viewFactory(const QString& helpDocumentPath) {
+    static HelpViewFactory factory = nullptr;
+    if (factory)
+        return factory;
+    for (const QString& folder :
+         {QFileInfo(helpDocumentPath).absolutePath(), QCoreApplication::applicationDirPath()}) {
+        QLibrary module(QDir(folder).filePath(QStringLiteral("trelvan-help-viewer")));
+        factory = reinterpret_cast<HelpViewFactory>(module.resolve(kHelpViewFactoryName));
+        if (factory)
+            break; // the module stays loaded for the rest of the run
+    }
+    return factory;
+}
+
+} // namespace
 
 frmHelpBrowser::frmHelpBrowser(const QString& helpDocumentPath, QWidget* parent)
     // A tool window: a top-level window of its own that the task bar does not list.
@@ -14,21 +37,19 @@ frmHelpBrowser::frmHelpBrowser(const QString& helpDocumentPath, QWidget* parent)
     // 9780 x 12930 twips at 15 twips a pixel.
     resize(652, 862);
 
-    m_document = new QPdfDocument(this);
-    m_view = new QPdfView(this);
-    m_view->setObjectName("WebBrowser1");
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     auto* layout = new QVBoxLayout(this);
     // The view keeps a 100-twip border inside the window.
     layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(m_view);
-
-    if (QFile::exists(helpDocumentPath) &&
-        m_document->load(helpDocumentPath) == QPdfDocument::Error::None)
-        m_view->setDocument(m_document);
+    if (const HelpViewFactory factory = viewFactory(helpDocumentPath)) {
+        m_view = factory(helpDocumentPath, this);
+        layout->addWidget(m_view);
+    }
 }
 
 int frmHelpBrowser::pageCount() const {
-    return m_view->document() ? m_document->pageCount() : 0;
+    return m_view ? m_view->pageCount() : 0;
+}
+
+int frmHelpBrowser::showSection(const QString& heading) {
+    return m_view ? m_view->showSection(heading) : -1;
 }

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-class QPdfDocument;
-class QPdfView;
+class HelpDocumentView;
 
 /// The help window: a top-level window of its own that shows the help document fitted to its
-/// width. A missing or unreadable document leaves the window empty, without a message.
+/// width. A missing or unreadable document (or a missing help viewer module) leaves the window
+/// empty, without a message.
 class frmHelpBrowser : public QWidget {
     Q_OBJECT
 public:
@@ -15,7 +15,10 @@ public:
     /// Pages of the document shown (0 when it could not be opened).
     int pageCount() const;
 
+    /// Turns to the first page with a line that reads `heading`; the page shown when there is
+    /// none. Gives back the page turned to (-1 when none).
+    int showSection(const QString& heading);
+
 private:
-    QPdfDocument* m_document;
-    QPdfView* m_view;
+    HelpDocumentView* m_view = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -207,6 +208,42 @@ TEST_F(MainWindowFixture, CompanyCarWidensANormalMainWindowOnly) {
     const int maximisedWidth = window->width();
     window->findChild<QAction*>("mnuCompCar")->trigger();
     EXPECT_EQ(window->width(), maximisedWidth);
+}
+
+TEST_F(MainWindowFixture, TileAndCascadeArrangeInsideTheMainWindowWithoutResizingIt) {
+    // Ten calculators, each as large as a real one at least: tiled, they cannot all fit.
+    const QStringList names{"frmAnnual", "frmMonthly",   "frmFortNight", "frmWeekly",
+                            "frmDaily",  "frmSnapTax",   "frmInflation", "frmLoans",
+                            "frmDayBal", "frmLoanBuster"};
+    const QSize least(620, 460);
+    for (const QString& name : names)
+        window->registerCalculator(name, [least](CalculatorContext&) {
+            auto* form = new QLabel("a calculator");
+            form->setMinimumSize(least);
+            return form;
+        });
+    ASSERT_TRUE(window->start());
+    const QRect mainWindow = window->geometry();
+    for (const QString& name : names)
+        window->openCalculator(name);
+    QMdiArea* area = window->mdiArea();
+
+    for (const char* command : {"mnuTile", "mnuCascade", "mnuTile"}) {
+        emit window->findChild<QMenu*>("mnuWindow")->aboutToShow();
+        window->findChild<QAction*>(command)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->geometry(), mainWindow) << command;
+        EXPECT_TRUE(window->isMaximized()) << command;
+    }
+
+    const QList<QMdiSubWindow*> tiled = area->subWindowList();
+    for (int i = 0; i < tiled.size(); ++i) {
+        EXPECT_GE(tiled[i]->widget()->width(), least.width());
+        for (int j = i + 1; j < tiled.size(); ++j)
+            EXPECT_FALSE(tiled[i]->geometry().intersects(tiled[j]->geometry())) << i << " " << j;
+    }
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+        << "what does not fit is reached by scrolling";
 }
 
 TEST_F(MainWindowFixture, CalculatorProgramThatCannotStartSaysSo) {

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Decision = frmDisclaimerYesNo::Decision;
 
 namespace {
@@ -144,6 +146,36 @@ TEST(HelpBrowser, ShowsTheHelpDocument) {
     frmHelpBrowser help(folder.file("tl2022Help.pdf"));
     EXPECT_EQ(help.windowTitle(), "Trelvan Help");
     EXPECT_GT(help.pageCount(), 1);
+}
+
+TEST(HelpBrowser, EveryCalculatorHasASectionToOpenAt) {
+    // The heading of each calculator window's own section, as F1 in the window names it.
+    const char* const headings[] = {"ZovorAzi",
+                                    "Annual tax check",
+                                    "Monthly tax check",
+                                    "FortNightly tax check",
+                                    "Weekly tax check",
+                                    "Daily tax check",
+                                    "Trelvan Annual",
+                                    "Trelvan Monthly",
+                                    "ForwardTax Annual",
+                                    "ForwardTax Monthly",
+                                    "Car Allowance",
+                                    "Company car",
+                                    "Loans",
+                                    "Loan buster",
+                                    "Loan comparison",
+                                    "Inflation",
+                                    "Daily balance"};
+    TestProgramFolder folder;
+    frmHelpBrowser help(folder.file("tl2022Help.pdf"));
+    int lastPage = 0;
+    for (const char* heading : headings) {
+        const int page = help.showSection(QString::fromUtf8(heading));
+        EXPECT_GE(page, lastPage) << heading << ": the sections follow the menus";
+        lastPage = std::max(lastPage, page);
+    }
+    EXPECT_EQ(help.showSection("No such section"), -1);
 }
 
 TEST(HelpBrowser, MissingDocumentGivesAnEmptyWindowAndNoMessage) {

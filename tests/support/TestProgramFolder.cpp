@@ -12,7 +12,7 @@ QString fromEnv(const char* name) {
 TestProgramFolder::TestProgramFolder(bool withDatabases) {
     const QDir programFiles(fromEnv("TRELVAN_TEST_PROGRAM_FILES"));
     const QDir templates(fromEnv("TRELVAN_TEST_DB_TEMPLATES"));
-    const QStringList filters{"*.rpt", "*.jpg", "*.pdf"};
+    const QStringList filters{"*.rpt", "*.jpg", "*.pdf", "*.so"};
     for (const QString& name : programFiles.entryList(filters, QDir::Files))
         QFile::copy(programFiles.filePath(name), m_dir.filePath(name));
     if (withDatabases) {
