@@ -1,23 +1,28 @@
 // Where the pages of a report break: a heading never stands alone at a page's foot.
 #include "ReportTestSupport.h"
 #include "report/ReportDocument.h"
+#include "report/ReportPage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(ReportPageBreak, AHeadingStartsThePageOfItsText) {
-    // Filler of every length from short of a page to past it puts the heading at each height
-    // of page 1, its foot included.
+    // A block of exact height above the heading puts it at every height of the page's last
+    // tenth, its very foot included.
+    QImage block(1, 1, QImage::Format_RGB32);
+    block.fill(Qt::white);
     QTemporaryDir folder;
-    for (int fillers = 20; fillers <= 60; ++fillers) {
-        QString html;
-        for (int i = 0; i < fillers; ++i)
-            html += QStringLiteral("<p>Filler line %1.</p>").arg(i);
-        html += QStringLiteral("<h3>Lonely heading</h3><p>The text of the heading.</p>");
-        const QString pdf = folder.filePath(QStringLiteral("report%1.pdf").arg(fillers));
-        ASSERT_TRUE(ReportDocument(html, "Breaks", QDate(2023, 2, 28)).writePdf(pdf).isEmpty());
+    const int pageHeight = int(ReportPage::kBodyHeight);
+    for (int above = pageHeight - 100; above < pageHeight; above += 4) {
+        const QString html =
+            QStringLiteral("<p><img src=\"chart:block\" width=\"1\" height=\"%1\"></p>"
+                           "<h3>Lonely heading</h3><p>The text of the heading.</p>")
+                .arg(above);
+        const QString pdf = folder.filePath(QStringLiteral("report%1.pdf").arg(above));
+        const ReportDocument report(html, "Breaks", QDate(2023, 2, 28), {{"block", block}});
+        ASSERT_TRUE(report.writePdf(pdf).isEmpty());
         for (const QString& page : ReportTestSupport::pdfText(pdf).split(QChar('\f')))
             EXPECT_EQ(page.contains("Lonely heading"), page.contains("The text of the heading"))
-                << fillers << " fillers";
+                << "a block of " << above << " px above";
     }
 }
