@@ -30,17 +30,14 @@ const QPixmap& PictureArea::pictureFor(const QSize& size) {
 
 void PictureArea::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    for (const QRect& exposed : event->region())
-        painter.fillRect(exposed, kAreaGrey);
-    if (m_path.isEmpty())
-        return;
     const QSize area = viewport()->size().expandedTo(QSize(1, 1));
-    const QPixmap& picture = pictureFor(area);
-    if (picture.isNull())
-        return;
+    const QPixmap& picture = m_path.isEmpty() ? m_shown : pictureFor(area);
+    // The grey only where the picture does not cover: each pixel is painted once.
     const QPoint topLeft((area.width() - picture.width()) / 2,
                          (area.height() - picture.height()) / 2);
-    const QRect drawn(topLeft, picture.size());
+    const QRect drawn = picture.isNull() ? QRect() : QRect(topLeft, picture.size());
+    for (const QRect& grey : event->region().subtracted(drawn))
+        painter.fillRect(grey, kAreaGrey);
     for (const QRect& exposed : event->region()) {
         const QRect part = exposed.intersected(drawn);
         if (!part.isEmpty())
