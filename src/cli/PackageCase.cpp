@@ -1,6 +1,7 @@
 #include "cli/PackageCase.h"
 
 #include "cli/EchoText.h"
+#include "cli/InputError.h"
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
@@ -177,11 +178,11 @@ void PackageCase::set(Field field, std::string_view text) {
 
 void PackageCase::check() const {
     if (!given.test(Direction))
-        throw UsageError("package needs --direction (grossup or forward)");
+        throw InputError("direction", "needed (grossup or forward)");
     if (!given.test(Period))
-        throw UsageError("package needs --period (annual or monthly)");
+        throw InputError("period", "needed (annual or monthly)");
     if (input.direction == PackageDirection::Forward && given.test(MedicalDeductions))
-        throw UsageError("--medical-deductions does not apply to the forward package");
+        throw InputError("medical-deductions", "does not apply to the forward package");
 }
 
 PackageCase::Run PackageCase::run() const {

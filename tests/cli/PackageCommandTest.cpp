@@ -122,8 +122,8 @@ TEST_P(BadPackageCommand, MessageOnStderrAndStatus2) {
 INSTANTIATE_TEST_SUITE_P(
     Options, BadPackageCommand,
     ::testing::Values(
-        BadPackageCase{"no_direction", {"package", "--period", "annual"}, "needs --direction"},
-        BadPackageCase{"no_period", {"package", "--direction", "forward"}, "needs --period"},
+        BadPackageCase{"no_direction", {"package", "--period", "annual"}, "--direction: needed"},
+        BadPackageCase{"no_period", {"package", "--direction", "forward"}, "--period: needed"},
         BadPackageCase{"unknown_direction",
                        {"package", "--direction", "up", "--period", "annual"},
                        "'up' is not a direction"},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPackageCase{"medical_deductions_forward",
                        {"package", "--direction", "forward", "--period", "annual",
                         "--medical-deductions", "100"},
-                       "--medical-deductions does not apply"},
+                       "--medical-deductions: does not apply"},
         BadPackageCase{"percent_above_100",
                        {"package", "--direction", "forward", "--period", "annual",
                         "--employee-fund-percent", "101"},

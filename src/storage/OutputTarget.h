@@ -1,0 +1,27 @@
+#pragma once
+
+#include "storage/FileIdentity.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Where the program may write an output file: the one rule behind trelvan-calc's --out,
+/// --csv-out and --pdf and the report preview's PDF export. An output never goes to a folder,
+/// never to a file the run reads (its inputs, compared by device and inode, so a symbolic or a
+/// hard link to an input is caught) and never over one of the program's own files. How the file
+/// is then written is OutputFile's part.
+namespace OutputTarget {
+
+/// Why `target` may not be written, as the end of a sentence about it ("is a folder, not a
+/// file"); none when it may. `kept` are the files the run reads and the program's own files.
+std::optional<std::string> refusal(const std::filesystem::path& target,
+                                   const std::vector<FileIdentity>& kept);
+
+/// The program's own files in its folder (the two databases and their journals, the
+/// executables, the report files, the help document, the picture, the start-up values) and the
+/// running executable itself.
+std::vector<FileIdentity> programFiles(const std::filesystem::path& programDir);
+
+} // namespace OutputTarget
