@@ -97,7 +97,7 @@ const std::vector<CsvColumn>& CompanyCarRows::columns() const {
     static const std::vector<CsvColumn> kNames = [] {
         std::vector<CsvColumn> names;
         for (const Column& column : kColumns)
-            names.push_back({column.name});
+            names.push_back({column.name, 1, std::holds_alternative<TextColumn>(column.target)});
         return names;
     }();
     return kNames;

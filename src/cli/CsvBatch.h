@@ -23,8 +23,9 @@ public:
     /// the columns the batch adds to every row, each after a comma. Throws UsageError.
     virtual void header(const std::vector<std::size_t>& columns, std::string& added) = 0;
 
-    /// One row: a cell for every header column, without blanks around it, each one line of
-    /// UTF-8 text without control characters. Appends the cells the batch adds, each after a
-    /// comma. Throws InputError naming the column at fault, or UsageError.
+    /// One row: a cell for every header column, without blanks around it, none holding a line
+    /// break, and every text column's cell UTF-8 without control characters. Appends the cells
+    /// the batch adds, each after a comma. Throws InputError naming the column at fault, or
+    /// UsageError.
     virtual void row(const std::vector<std::string_view>& cells, std::string& added) = 0;
 };

@@ -74,6 +74,12 @@ std::size_t run(CsvBatch& batch, const CsvInputFile& input, OutputBuffer* output
         throw UsageError(file + " header: " + error.what());
     }
     written();
+    // The places of the header's text columns, the only cells checked as text in every row.
+    std::vector<std::size_t> textPlaces;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (known[columns[i]].text)
+            textPlaces.push_back(i);
+    }
 
     std::size_t rows = 0;
     while (reader.next(raw, cells)) {
@@ -84,22 +90,33 @@ std::size_t run(CsvBatch& batch, const CsvInputFile& input, OutputBuffer* output
             return file + " row " + std::to_string(rows) + " (line " +
                    std::to_string(reader.lineNumber()) + ")";
         };
-        const auto columnName = [&](std::size_t i) { return std::string(known[columns[i]].name); };
+        // A column by its name, or by its place when the row runs beyond the header.
+        const auto column = [&](std::size_t i) {
+            return ", column " + (i < columns.size() ? std::string(known[columns[i]].name)
+                                                     : std::to_string(i + 1));
+        };
+        // A record over several lines holds a line break in a quoted cell, which no field of a
+        // batch can take: said first, as it is why such a row seldom has the right cells.
+        if (reader.spansLines()) {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i].find_first_of("\r\n") != std::string_view::npos)
+                    throw UsageError(where() + column(i) + ": " +
+                                     *CsvCell::problem(CsvCell::trimmed(cells[i])));
+            }
+        }
         if (cells.size() < columns.size())
-            throw UsageError(where() + ", column " + columnName(cells.size()) +
-                             ": missing (the row has " + count(cells.size(), "cell") +
-                             " for the header's " + count(columns.size(), "column") + ")");
+            throw UsageError(where() + column(cells.size()) + ": missing (the row has " +
+                             count(cells.size(), "cell") + " for the header's " +
+                             count(columns.size(), "column") + ")");
         if (cells.size() > columns.size())
-            throw UsageError(where() + ", column " + std::to_string(columns.size() + 1) +
-                             ": beyond the header's " + count(columns.size(), "column") +
-                             " (the row has " + count(cells.size(), "cell") + ")");
-        const bool plain = CsvCell::isPlainAscii(raw);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            cells[i] = CsvCell::trimmed(cells[i]);
-            if (plain)
-                continue;
+            throw UsageError(where() + column(columns.size()) + ": beyond the header's " +
+                             count(columns.size(), "column") + " (the row has " +
+                             count(cells.size(), "cell") + ")");
+        for (std::string_view& cell : cells)
+            cell = CsvCell::trimmed(cell);
+        for (const std::size_t i : textPlaces) {
             if (const auto problem = CsvCell::problem(cells[i]))
-                throw UsageError(where() + ", column " + columnName(i) + ": " + *problem);
+                throw UsageError(where() + column(i) + ": " + *problem);
         }
         out.append(raw);
         try {

@@ -26,19 +26,6 @@ std::string_view trimmed(std::string_view cell) {
     return cell;
 }
 
-bool isBlank(std::string_view record) {
-    return trimmed(record).empty();
-}
-
-bool isPlainAscii(std::string_view record) {
-    for (const char c : record) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F)
-            return false;
-    }
-    return true;
-}
-
 std::optional<std::string> problem(std::string_view cell) {
     while (!cell.empty()) {
         const std::optional<std::size_t> length = Utf8Text::sequenceLength(cell);

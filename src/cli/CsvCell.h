@@ -15,11 +15,10 @@ void append(std::string& out, std::string_view text);
 std::string_view trimmed(std::string_view cell);
 
 /// True for a record of no cells at all: an empty line or one of spaces and tabs only.
-bool isBlank(std::string_view record);
-
-/// True when every byte is a printable ASCII character: such a record's cells need no further
-/// text check.
-bool isPlainAscii(std::string_view record);
+inline bool isBlank(std::string_view record) {
+    return record.empty() ||
+           ((record.front() == ' ' || record.front() == '\t') && trimmed(record).empty());
+}
 
 /// What is wrong with a cell as one line of text, if anything: a line break (a quote left open
 /// joins lines into one cell), another control character, or bytes that are not UTF-8.

@@ -60,9 +60,10 @@ const std::vector<CsvColumn>& PackageRows::columns() const {
         std::vector<CsvColumn> columns;
         for (int field = 0; field < PackageCase::kFieldCount; ++field) {
             const auto which = static_cast<PackageCase::Field>(field);
-            columns.push_back({PackageFields::name(which), which == PackageCase::OtherExpense
-                                                               ? PackageInput{}.otherExpenses.size()
-                                                               : std::size_t{1}});
+            const bool expense = which == PackageCase::OtherExpense;
+            columns.push_back({PackageFields::name(which),
+                               expense ? PackageInput{}.otherExpenses.size() : std::size_t{1},
+                               expense});
         }
         return columns;
     }();

@@ -60,12 +60,13 @@ TEST_F(LoanBusterWindow, WorkRepaymentNeverMisleadsTheLoanWindow) {
 }
 
 TEST_F(LoanBusterWindow, AnExtraAboveTenRepaymentsSaysItWasNotUsed) {
+    messages.expectMessages();
     type("numPrinAmount", "100000");
     type("numPeriod", "60");
     type("numIntRate", "10");
     type("numXtraPay", "22000");
     click("cmdCalculate");
-    ASSERT_FALSE(messages.messages.isEmpty());
+    ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages.last().title, "Incorrect Extra Payment!");
     EXPECT_EQ(messages.messages.last().text, "The maximum extra payment allowed is ten times the "
                                              "monthly repayment; the extra payment was not used");
