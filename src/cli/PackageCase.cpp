@@ -1,5 +1,6 @@
 #include "cli/PackageCase.h"
 
+#include "cli/CsvCell.h"
 #include "cli/EchoText.h"
 #include "cli/InputError.h"
 #include "cli/NumberText.h"
@@ -132,6 +133,9 @@ void PackageCase::set(Field field, std::string_view text) {
         const std::size_t equals = text.rfind('=');
         if (equals == std::string_view::npos)
             throw UsageError(EchoText::quoted(text) + " is not DESCRIPTION=AMOUNT");
+        // The description is printed on one line of the package's print.
+        if (const auto problem = CsvCell::problem(text.substr(0, equals)))
+            throw UsageError("the description: " + *problem);
         auto& expense = in.otherExpenses[otherExpenses];
         expense.amount = amount(text.substr(equals + 1));
         expense.description = std::string(text.substr(0, equals));
