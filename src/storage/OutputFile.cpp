@@ -1,6 +1,7 @@
 #include "storage/OutputFile.h"
 
 #include "storage/OutputFailure.h"
+#include "storage/OutputTarget.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 namespace {
+
+using OutputTarget::kLinkRefusal;
 
 OutputFailure failure(int cause) {
     return OutputFailure(std::strerror(cause != 0 ? cause : EIO));
@@ -40,8 +43,11 @@ OutputFile::OutputFile(const std::filesystem::path& target) : m_target(target) {
         openInPlace();
         return;
     }
-    // A regular file keeps its permissions; a link to one is replaced by a new file.
-    openTemporary(S_ISREG(entry.st_mode) ? &entry : nullptr);
+    // A link to a regular file (or to nowhere) is neither followed nor replaced: a planted link
+    // must not lead the output over another file, and /dev/stdout must stay what it is.
+    if (S_ISLNK(entry.st_mode))
+        throw OutputFailure(kLinkRefusal);
+    openTemporary(&entry); // a regular file keeps its permissions
 }
 
 OutputFile::~OutputFile() {

@@ -10,15 +10,17 @@
 ///   temporary of a unique name in the target's folder (created exclusively, so no planted link
 ///   is followed) and replaces the target by a rename on commit(); a replaced file keeps its
 ///   permissions (and, where the system allows, its owner), a new one follows the umask;
-/// - a symbolic link at the target that leads to a regular file or nowhere is itself replaced:
-///   the file it points to is never written;
 /// - an existing file that is not a regular file (a device, a FIFO, a terminal, also through a
 ///   link such as /dev/stdout) is written in place and never replaced;
+/// - a symbolic link that leads to a regular file or nowhere is refused: it is neither followed
+///   (a planted link would lead the output over another file) nor replaced (/dev/stdout with the
+///   standard output redirected to a file is such a link);
 /// - a folder is refused.
 /// Without commit() a temporary is removed and the target stays as it was.
 class OutputFile {
 public:
-    /// Throws OutputFailure when the target is a folder or cannot be opened.
+    /// Throws OutputFailure when the target is a folder or a link to a regular file, or cannot be
+    /// opened.
     explicit OutputFile(const std::filesystem::path& target);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace OutputTarget {
 namespace {
@@ -23,13 +24,18 @@ bool isProgramFile(std::string_view name) {
 
 std::optional<std::string> refusal(const std::filesystem::path& target,
                                    const std::vector<FileIdentity>& kept) {
-    std::error_code error;
-    if (std::filesystem::is_directory(target, error))
-        return "is a folder, not a file";
     const std::optional<FileIdentity> identity = FileIdentity::of(target);
     if (identity && std::find(kept.begin(), kept.end(), *identity) != kept.end())
         return "is a file the program reads (an input or one of its own files); choose another "
                "output file";
+    struct stat entry {};
+    struct stat leadsTo {};
+    const bool exists = ::lstat(target.c_str(), &entry) == 0;
+    const bool leads = ::stat(target.c_str(), &leadsTo) == 0;
+    if (leads && S_ISDIR(leadsTo.st_mode))
+        return "is a folder, not a file";
+    if (exists && S_ISLNK(entry.st_mode) && (!leads || S_ISREG(leadsTo.st_mode)))
+        return kLinkRefusal;
     return std::nullopt;
 }
 

@@ -10,12 +10,16 @@
 /// Where the program may write an output file: the one rule behind trelvan-calc's --out,
 /// --csv-out and --pdf and the report preview's PDF export. An output never goes to a folder,
 /// never to a file the run reads (its inputs, compared by device and inode, so a symbolic or a
-/// hard link to an input is caught) and never over one of the program's own files. How the file
-/// is then written is OutputFile's part.
+/// hard link to an input is caught), never over one of the program's own files, and never through
+/// a symbolic link to a regular file. How the file is then written is OutputFile's part.
 namespace OutputTarget {
 
+/// Why a symbolic link to a regular file, or to nowhere, is not written.
+inline constexpr const char* kLinkRefusal = "is a symbolic link to a file; give the file itself";
+
 /// Why `target` may not be written, as the end of a sentence about it ("is a folder, not a
-/// file"); none when it may. `kept` are the files the run reads and the program's own files.
+/// file"): a folder, a symbolic link to a regular file or to nowhere, or one of `kept` (the
+/// files the run reads and the program's own files). None when it may.
 std::optional<std::string> refusal(const std::filesystem::path& target,
                                    const std::vector<FileIdentity>& kept);
 

@@ -139,21 +139,26 @@ TEST(OutputRule, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST(OutputRule, ALinkAtTheTargetIsReplacedNeverFollowed) {
+TEST(OutputRule, ALinkToAFileIsRefusedNeverFollowed) {
     Files files;
     const fs::path victim = files.folder.write("victim.txt", "keep me\n");
     const fs::path link = files.folder.file("out.csv");
     fs::create_symlink(victim, link);
-    const fs::path dangling = files.folder.file("dangling.csv");
+    const fs::path dangling = files.folder.file("dangling.pdf");
     const fs::path nowhere = files.folder.file("nowhere.txt");
     fs::create_symlink(nowhere, dangling);
-    for (const fs::path& target : {link, dangling}) {
-        const auto result = run({"paye", "--period", "monthly", "--csv", files.payroll.string(),
-                                 "--out", target.string()});
-        ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_FALSE(fs::is_symlink(target));
-        EXPECT_EQ(readFile(target).rfind("salary,", 0), 0u);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"paye", "--period", "monthly", "--csv", files.payroll.string(),
+                                   "--out", link.string()},
+          std::vector<std::string>{"tax", "--income", "1000", "--pdf", dangling.string()},
+          std::vector<std::string>{"amortise", "--principal", "1000", "--period", "12", "--rate",
+                                   "10", "--csv-out", link.string()}}) {
+        const auto result = run(arguments);
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_NE(result.err.find("is a symbolic link to a file"), std::string::npos) << result.err;
     }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(dangling));
     EXPECT_EQ(readFile(victim), "keep me\n");
     EXPECT_FALSE(fs::exists(nowhere));
 }

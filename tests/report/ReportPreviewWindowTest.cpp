@@ -131,7 +131,7 @@ TEST_F(ReportPreviewWindowTest, ExportFollowsTheProgramsOutputRule) {
     EXPECT_TRUE(messages.lastText().contains("a file the program reads"));
     EXPECT_EQ(QFileInfo(program).size(), size);
 
-    // A kept file keeps its permissions; a link at the target is replaced, not followed.
+    // A kept file keeps its permissions; a link to a file is refused, never followed.
     const QString kept = folder.file("kept.pdf");
     writeFile(kept, "old");
     QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner);
@@ -142,12 +142,13 @@ TEST_F(ReportPreviewWindowTest, ExportFollowsTheProgramsOutputRule) {
     const QString victim = folder.file("victim.txt");
     writeFile(victim, "keep me");
     ASSERT_TRUE(QFile::link(victim, folder.file("linked.pdf")));
-    EXPECT_TRUE(window->exportTo(folder.file("linked.pdf")));
-    EXPECT_FALSE(QFileInfo(folder.file("linked.pdf")).isSymLink());
+    EXPECT_FALSE(window->exportTo(folder.file("linked.pdf")));
+    EXPECT_TRUE(QFileInfo(folder.file("linked.pdf")).isSymLink());
     QFile victimFile(victim);
     ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(victimFile.readAll(), "keep me");
-    EXPECT_EQ(messages.messages.size(), 1);
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_TRUE(messages.lastText().contains("symbolic link")) << messages.lastText().toStdString();
 }
 
 TEST_F(ReportPreviewWindowTest, PrintWithoutAPrinterSaysSo) {
