@@ -15,7 +15,6 @@
 #include "vehicle/CompanyCarResultFields.h"
 
 #include <cstdio>
-#include <memory>
 
 int runCompCarCommand(const std::vector<std::string>& arguments,
                       const CliEnvironment& environment) {
@@ -36,11 +35,8 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
     }
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
 
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(carsFile->c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file)
-        throw UsageError("--cars: " + EchoText::quoted(*carsFile) + " cannot be opened");
-    CompanyCarRegister cars = CompanyCarCsv::read(file.get(), *carsFile);
+    const CsvInputFile file("--cars", *carsFile);
+    CompanyCarRegister cars = CompanyCarCsv::read(file);
     cars.Actual3802 = actual3802;
     // As the window's box: on from the second car, unless the option says otherwise.
     cars.autoSplit = cars.carCount >= 2 ? 1 : 0;
@@ -59,13 +55,7 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
     if (!CliOutput::write(environment, json.text()))
         return 1;
 
-    if (pdf) {
-        const std::string error =
-            PdfOutput::write(CompanyCarPrint::job(printed), environment.programDir, *pdf);
-        if (!error.empty()) {
-            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (pdf)
+        PdfOutput::write(CompanyCarPrint::job(printed), environment.programDir, *pdf);
     return 0;
 }

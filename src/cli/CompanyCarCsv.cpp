@@ -1,8 +1,9 @@
 #include "cli/CompanyCarCsv.h"
 
-#include "cli/CsvCell.h"
-#include "cli/CsvReader.h"
+#include "cli/CsvBatch.h"
+#include "cli/CsvBatchRunner.h"
 #include "cli/EchoText.h"
+#include "cli/InputError.h"
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
 #include "cli/Utf8Text.h"
@@ -58,16 +59,8 @@ const Column kColumns[] = {
     {"FB3802ThisCar", &CompanyCarRecord::FB3802ThisCar},
 };
 
-const Column* columnNamed(std::string_view name) {
-    for (const Column& column : kColumns)
-        if (column.name == name)
-            return &column;
-    return nullptr;
-}
-
 /// Puts one cell into the car; throws UsageError with what is wrong with it.
-void setCell(CompanyCarRecord& car, const Target& target, std::string_view cell) {
-    const std::string_view value = CsvCell::trimmed(cell);
+void setCell(CompanyCarRecord& car, const Target& target, std::string_view value) {
     if (const auto* text = std::get_if<TextColumn>(&target)) {
         const auto length = Utf8Text::characters(value);
         if (!length || *length > text->longest)
@@ -84,62 +77,62 @@ void setCell(CompanyCarRecord& car, const Target& target, std::string_view cell)
     }
 }
 
+/// The company car batch's part: the record's input fields as columns, and a car of each row.
+class CompanyCarRows : public CsvBatch {
+public:
+    const std::vector<CsvColumn>& columns() const override;
+    std::string_view columnsAre() const override { return "the company car fields"; }
+    void header(const std::vector<std::size_t>& columns, std::string&) override {
+        m_columns = columns;
+    }
+    void row(const std::vector<std::string_view>& cells, std::string&) override;
+
+    CompanyCarRegister cars;
+
+private:
+    std::vector<std::size_t> m_columns;
+};
+
+const std::vector<CsvColumn>& CompanyCarRows::columns() const {
+    static const std::vector<CsvColumn> kNames = [] {
+        std::vector<CsvColumn> names;
+        for (const Column& column : kColumns)
+            names.push_back({column.name, 1, std::holds_alternative<TextColumn>(column.target)});
+        return names;
+    }();
+    return kNames;
+}
+
+void CompanyCarRows::row(const std::vector<std::string_view>& cells, std::string&) {
+    if (cars.carCount == std::numeric_limits<short>::max())
+        throw UsageError("the register holds at most 32767 cars");
+    CompanyCarRecord car; // a new car: nothing typed, the year's dates
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Column& column = kColumns[m_columns[i]];
+        try {
+            setCell(car, column.target, cells[i]);
+        } catch (const UsageError& error) {
+            throw InputError(std::string(column.name), error.what());
+        }
+    }
+    const TaxYear2023& year = TaxYear2023::standard();
+    if (car.CCRegNumber.empty())
+        throw InputError("CCRegNumber", "a car needs a registration number");
+    if (const auto message =
+            VehicleDateChecks::checkStartDate(car.CCStartDate, car.CCEndDate, year))
+        throw InputError("CCStartDate", message->text);
+    if (const auto message = VehicleDateChecks::checkEndDate(car.CCStartDate, car.CCEndDate, year))
+        throw InputError("CCEndDate", message->text);
+    cars.records.push_back(std::move(car));
+    cars.carCount = static_cast<short>(cars.carCount + 1);
+}
+
 } // namespace
 
-CompanyCarRegister read(std::FILE* file, const std::string& inputName) {
-    CsvReader reader(file);
-    std::string_view raw;
-    std::vector<std::string_view> cells;
-    if (!reader.next(raw, cells))
-        throw UsageError(inputName + " is empty (it needs a header row)");
-
-    std::vector<const Column*> columns;
-    for (const std::string_view cell : cells) {
-        const Column* column = columnNamed(CsvCell::trimmed(cell));
-        if (!column)
-            throw UsageError(inputName + ": " + EchoText::quoted(CsvCell::trimmed(cell)) +
-                             " is not a company car field");
-        columns.push_back(column);
-    }
-
-    const TaxYear2023& year = TaxYear2023::standard();
-    CompanyCarRegister cars;
-    std::size_t row = 0;
-    while (reader.next(raw, cells)) {
-        if (CsvCell::trimmed(raw).empty())
-            continue;
-        ++row;
-        auto fail = [&](std::string_view field, const std::string& what) {
-            throw UsageError(inputName + " row " + std::to_string(row) + " (line " +
-                             std::to_string(reader.lineNumber()) + "), " + std::string(field) +
-                             ": " + what);
-        };
-        if (cells.size() != columns.size())
-            fail("the row", "has " + std::to_string(cells.size()) + " cells for " +
-                                std::to_string(columns.size()) + " columns");
-        if (cars.carCount == std::numeric_limits<short>::max())
-            fail("the row", "the register holds at most 32767 cars");
-        CompanyCarRecord car; // a new car: nothing typed, the year's dates
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            try {
-                setCell(car, columns[i]->target, cells[i]);
-            } catch (const UsageError& error) {
-                fail(columns[i]->name, error.what());
-            }
-        }
-        if (car.CCRegNumber.empty())
-            fail("CCRegNumber", "a car needs a registration number");
-        if (const auto message =
-                VehicleDateChecks::checkStartDate(car.CCStartDate, car.CCEndDate, year))
-            fail("CCStartDate", message->text);
-        if (const auto message =
-                VehicleDateChecks::checkEndDate(car.CCStartDate, car.CCEndDate, year))
-            fail("CCEndDate", message->text);
-        cars.records.push_back(std::move(car));
-        cars.carCount = static_cast<short>(cars.carCount + 1);
-    }
-    if (reader.readFailed())
-        throw UsageError(inputName + " could not be read to its end");
+CompanyCarRegister read(const CsvInputFile& input) {
+    CompanyCarRows batch;
+    CsvBatchRunner::run(batch, input, nullptr);
+    CompanyCarRegister cars = std::move(batch.cars);
     if (cars.carCount >= 1) {
         cars.currentCar = 1;
         cars.shownNumber = 1;

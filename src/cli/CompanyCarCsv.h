@@ -1,9 +1,7 @@
 #pragma once
 
+#include "cli/CsvInputFile.h"
 #include "vehicle/CompanyCarRegister.h"
-
-#include <cstdio>
-#include <string>
 
 /// The company cars of a CSV file: a header row naming the company car record's input fields
 /// (CCRegNumber, CCMake, ..., FB3802ThisCar), one car a row; a missing column takes a new
@@ -12,9 +10,9 @@
 namespace CompanyCarCsv {
 
 /// The cars of the file in its order, car 1 current; the register's other values as a new
-/// register has them. Throws UsageError naming the file, the row and the field for a row
-/// without a registration number, a value that is not right for its field, or an unknown
-/// column.
-CompanyCarRegister read(std::FILE* file, const std::string& inputName);
+/// register has them. Read by the one CSV batch runner (its header, blank line and cell rules);
+/// throws UsageError naming the file, the row and the column for a row without a registration
+/// number, a value that is not right for its field, or an unknown or repeated column.
+CompanyCarRegister read(const CsvInputFile& input);
 
 } // namespace CompanyCarCsv

@@ -1,64 +1,36 @@
 #include "cli/CsvBatchFiles.h"
 
-#include "cli/CsvReader.h"
-#include "cli/EchoText.h"
-#include "cli/OutputTarget.h"
-#include "cli/UsageError.h"
+#include "cli/OutputError.h"
+#include "cli/OutputOption.h"
 
-#include <filesystem>
-#include <vector>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+std::optional<OutputOptionFile> outFile(const CommandLine& options,
+                                        const CliEnvironment& environment) {
+    const auto name = options.value("out");
+    if (!name)
+        return std::nullopt;
+    OutputOption::check("--out", *name, options, environment);
+    return std::optional<OutputOptionFile>(std::in_place, "--out", *name);
+}
+
+} // namespace
 
 CsvBatchFiles::CsvBatchFiles(const CommandLine& options, const CliEnvironment& environment)
-    : m_inputName(options.value("csv").value_or("-")), m_standardOutput(environment.out) {
-    const bool fromStdin = m_inputName == "-";
-    m_input = fromStdin ? stdin : std::fopen(m_inputName.c_str(), "rb");
-    m_ownsInput = !fromStdin && m_input;
-    if (!m_input)
-        throw UsageError("--csv: " + EchoText::quoted(m_inputName) + " cannot be opened");
+    : m_input("--csv", options.value("csv").value_or("-")),
+      m_outName(options.value("out").value_or("")), m_outFile(outFile(options, environment)),
+      m_buffer(m_outFile ? m_outFile->stream() : environment.out) {}
 
-    // Two runs to the same file never mix their rows.
-    if (const auto outName = options.value("out")) {
-        std::vector<std::filesystem::path> readFiles;
-        if (!fromStdin)
-            readFiles.emplace_back(m_inputName);
-        if (const auto settings = options.value("settings"))
-            readFiles.emplace_back(*settings);
-        try {
-            OutputTarget::refuseOwnFiles("--out", *outName, environment, readFiles);
-            m_outFile.emplace(*outName, "--out");
-        } catch (...) {
-            if (m_ownsInput)
-                std::fclose(m_input);
-            throw;
-        }
+void CsvBatchFiles::finish() {
+    if (!m_buffer.flush()) {
+        const std::string reason = std::strerror(m_buffer.error() != 0 ? m_buffer.error() : EIO);
+        if (m_outFile)
+            throw OutputError(OutputOption::cannotWrite("--out", m_outName, reason));
+        throw OutputError("the standard output could not be written (" + reason + ")");
     }
-}
-
-CsvBatchFiles::~CsvBatchFiles() {
-    if (m_ownsInput)
-        std::fclose(m_input);
-}
-
-void CsvBatchFiles::commit() {
     if (m_outFile)
         m_outFile->commit();
-}
-
-std::size_t readCsvBatch(CsvReader& reader, const std::string& inputName,
-                         const CsvRecordHandler& header, const CsvRecordHandler& row) {
-    std::string_view raw;
-    std::vector<std::string_view> cells;
-    if (!reader.next(raw, cells))
-        throw UsageError(inputName + " is empty (it needs a header row)");
-    header(raw, cells);
-    std::size_t rows = 0;
-    while (reader.next(raw, cells)) {
-        if (raw.empty())
-            continue;
-        row(raw, cells);
-        ++rows;
-    }
-    if (reader.readFailed())
-        throw UsageError(inputName + " could not be read to its end");
-    return rows;
 }

@@ -1,51 +1,33 @@
 #pragma once
 
-#include "cli/AtomicOutputFile.h"
 #include "cli/CliEnvironment.h"
 #include "cli/CommandLine.h"
+#include "cli/CsvInputFile.h"
+#include "cli/OutputBuffer.h"
+#include "cli/OutputOptionFile.h"
 
-#include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-class CsvReader;
-
-/// The two files of a CSV batch: the input (--csv FILE, "-" for standard input) and where the
-/// rows go (--out FILE, written whole or not at all, else standard output). An --out file that
-/// is the input, the --settings file or one of the program's databases is refused.
+/// The two files of a CSV batch: the input (--csv FILE, "-" for the standard input) and where
+/// the rows go: the --out file under the program's one output rule (whole or not at all, never
+/// a file the command reads), else the standard output.
 class CsvBatchFiles {
 public:
-    /// Throws UsageError when the input cannot be opened or the output is refused.
+    /// Throws UsageError when the input cannot be opened, OutputError when the output is refused
+    /// or cannot be opened.
     CsvBatchFiles(const CommandLine& options, const CliEnvironment& environment);
-    ~CsvBatchFiles();
-    CsvBatchFiles(const CsvBatchFiles&) = delete;
-    CsvBatchFiles& operator=(const CsvBatchFiles&) = delete;
 
-    const std::string& inputName() const { return m_inputName; }
-    std::FILE* input() const { return m_input; }
-    std::FILE* output() const { return m_outFile ? m_outFile->stream() : m_standardOutput; }
+    const CsvInputFile& input() const { return m_input; }
+    OutputBuffer& output() { return m_buffer; }
 
-    /// The --out file replaces its target (nothing to do for standard output). Without it, a
-    /// failed run leaves an existing file as it was.
-    void commit();
+    /// Writes out what is left and finishes the --out file. Throws OutputError when the output
+    /// could not be written; without finish() an --out file stays as it was.
+    void finish();
 
 private:
-    std::string m_inputName;
-    std::FILE* m_input = nullptr;
-    bool m_ownsInput = false;
-    std::optional<AtomicOutputFile> m_outFile;
-    std::FILE* m_standardOutput;
+    CsvInputFile m_input;
+    std::string m_outName;
+    std::optional<OutputOptionFile> m_outFile;
+    OutputBuffer m_buffer;
 };
-
-/// A record of a CSV file as CsvReader gives it: its raw text and its cells.
-using CsvRecordHandler =
-    std::function<void(std::string_view raw, const std::vector<std::string_view>& cells)>;
-
-/// Reads a batch's whole input: the header row to `header`, then every record that is not an
-/// empty line to `row`. Throws UsageError (naming the input) for a file without a header row or
-/// one that cannot be read to its end. Returns the number of rows.
-std::size_t readCsvBatch(CsvReader& reader, const std::string& inputName,
-                         const CsvRecordHandler& header, const CsvRecordHandler& row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,15 @@ void append(std::string& out, std::string_view text);
 
 /// A header or value cell without the blanks (spaces, tabs) around it.
 std::string_view trimmed(std::string_view cell);
+
+/// True for a record of no cells at all: an empty line or one of spaces and tabs only.
+inline bool isBlank(std::string_view record) {
+    return record.empty() ||
+           ((record.front() == ' ' || record.front() == '\t') && trimmed(record).empty());
+}
+
+/// What is wrong with a cell as one line of text, if anything: a line break (a quote left open
+/// joins lines into one cell), another control character, or bytes that are not UTF-8.
+std::optional<std::string> problem(std::string_view cell);
 
 } // namespace CsvCell

@@ -1,10 +1,19 @@
 #include "cli/CsvReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
 constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+/// The place of the first `c` in data[from, to), or `to` when there is none.
+std::size_t find(const char* data, std::size_t from, std::size_t to, char c) {
+    const void* found = std::memchr(data + from, c, to - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : to;
 }
+
+} // namespace
 
 CsvReader::CsvReader(std::FILE* file) : m_file(file), m_buffer(kBlock) {}
 
@@ -35,15 +44,26 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
     while (true) {
         const char* data = m_buffer.data();
         std::size_t i = scan;
-        for (; i < m_end; ++i) {
-            const char c = data[i];
-            if (c == '"')
-                inQuotes = !inQuotes;
-            else if (c == '\n') {
-                if (!inQuotes)
+        // The record ends at the first line end outside quotes. Quotes and line ends are found
+        // with memchr, so a line without quotes costs two searches, not a test of every byte.
+        while (i < m_end) {
+            if (inQuotes) {
+                const std::size_t quote = find(data, i, m_end, '"');
+                lines += static_cast<std::size_t>(std::count(data + i, data + quote, '\n'));
+                i = quote;
+                if (quote == m_end)
                     break;
-                ++lines;
+                inQuotes = false;
+                ++i;
+                continue;
             }
+            const std::size_t lineEnd = find(data, i, m_end, '\n');
+            const std::size_t quote = find(data, i, lineEnd, '"');
+            i = quote;
+            if (quote == lineEnd)
+                break; // the line end (or the end of what was read so far)
+            inQuotes = true;
+            ++i;
         }
         if (i < m_end || m_eof) {
             const std::size_t stop = i;

@@ -18,6 +18,8 @@ public:
 
     /// Line number (from 1) of the first line of the last record.
     std::size_t lineNumber() const { return m_recordLine; }
+    /// True when the last record ran over more than one line: a quoted cell holds a line break.
+    bool spansLines() const { return m_line > m_recordLine; }
     /// True when the file could not be read to its end.
     bool readFailed() const { return m_readFailed; }
 

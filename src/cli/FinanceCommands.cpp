@@ -1,12 +1,12 @@
 #include "cli/FinanceCommands.h"
 
-#include "cli/AtomicOutputFile.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/EchoText.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
-#include "cli/OutputTarget.h"
+#include "cli/OutputOption.h"
+#include "cli/OutputOptionFile.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
 #include "cli/QtRuntime.h"
@@ -97,13 +97,8 @@ int finish(const ResultFields& results, const std::optional<PdfRequest>& pdf,
     json.add(results);
     if (!CliOutput::write(environment, json.text()))
         return 1;
-    if (pdf && job) {
-        const std::string error = PdfOutput::write(*job, environment.programDir, *pdf);
-        if (!error.empty()) {
-            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (pdf && job)
+        PdfOutput::write(*job, environment.programDir, *pdf);
     return 0;
 }
 
@@ -173,14 +168,8 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
     const bool annual = kind == "annual";
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     const auto csvName = options.value("csv-out");
-    if (csvName) {
-        std::vector<std::filesystem::path> others;
-        if (const auto database = options.value("report-db"))
-            others.emplace_back(*database);
-        if (pdf)
-            others.push_back(pdf->file);
-        OutputTarget::refuseOwnFiles("--csv-out", *csvName, environment, others);
-    }
+    if (csvName)
+        OutputOption::check("--csv-out", *csvName, options, environment);
 
     std::vector<AmortisationRow> rows;
     if (annual) {
@@ -201,7 +190,7 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
     const ResultFields results = FinanceResultFields::amortise(rows);
 
     if (csvName) {
-        AtomicOutputFile csv(*csvName, "--csv-out");
+        OutputOptionFile csv("--csv-out", *csvName);
         const auto& table = std::get<std::vector<ResultFields>>(results.front().value);
         std::string text;
         for (const ResultFields& row : table) {
@@ -216,8 +205,7 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
             }
             text.back() = '\n';
         }
-        if (std::fwrite(text.data(), 1, text.size(), csv.stream()) != text.size())
-            throw UsageError("--csv-out: " + EchoText::quoted(*csvName) + " cannot be written");
+        csv.write(text);
         csv.commit();
     }
     std::optional<PrintJob> job;

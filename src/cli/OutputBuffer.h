@@ -24,10 +24,13 @@ public:
     /// Writes everything out; false when the stream refused it.
     bool flush();
     bool failed() const { return m_failed; }
+    /// The system's error number of the failed write (0 when it gave none).
+    int error() const { return m_error; }
 
 private:
     std::FILE* m_file;
     std::size_t m_capacity;
     std::string m_text;
     bool m_failed = false;
+    int m_error = 0;
 };

@@ -1,6 +1,8 @@
 #include "cli/PackageCase.h"
 
+#include "cli/CsvCell.h"
 #include "cli/EchoText.h"
+#include "cli/InputError.h"
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
@@ -131,6 +133,9 @@ void PackageCase::set(Field field, std::string_view text) {
         const std::size_t equals = text.rfind('=');
         if (equals == std::string_view::npos)
             throw UsageError(EchoText::quoted(text) + " is not DESCRIPTION=AMOUNT");
+        // The description is printed on one line of the package's print.
+        if (const auto problem = CsvCell::problem(text.substr(0, equals)))
+            throw UsageError("the description: " + *problem);
         auto& expense = in.otherExpenses[otherExpenses];
         expense.amount = amount(text.substr(equals + 1));
         expense.description = std::string(text.substr(0, equals));
@@ -177,11 +182,11 @@ void PackageCase::set(Field field, std::string_view text) {
 
 void PackageCase::check() const {
     if (!given.test(Direction))
-        throw UsageError("package needs --direction (grossup or forward)");
+        throw InputError("direction", "needed (grossup or forward)");
     if (!given.test(Period))
-        throw UsageError("package needs --period (annual or monthly)");
+        throw InputError("period", "needed (annual or monthly)");
     if (input.direction == PackageDirection::Forward && given.test(MedicalDeductions))
-        throw UsageError("--medical-deductions does not apply to the forward package");
+        throw InputError("medical-deductions", "does not apply to the forward package");
 }
 
 PackageCase::Run PackageCase::run() const {

@@ -54,7 +54,7 @@ struct PackageCase {
     void set(Field field, std::string_view text);
 
     /// Refuses a case without a direction or a period, and medical deductions in the forward
-    /// direction (the forward windows have none). Throws UsageError.
+    /// direction (the forward windows have none). Throws InputError naming the field.
     void check() const;
 
     /// What the case works out to: the results, or the message that stopped it. A required net

@@ -62,12 +62,7 @@ int runPackageCommand(const std::vector<std::string>& arguments,
                          "trelvan-calc: --pdf: nothing to print for a --net of 0\n");
             return 2;
         }
-        const std::string error =
-            PdfOutput::write(printJobOf(input, run.result, *pdf), environment.programDir, *pdf);
-        if (!error.empty()) {
-            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
-            return 1;
-        }
+        PdfOutput::write(printJobOf(input, run.result, *pdf), environment.programDir, *pdf);
     }
     return 0;
 }

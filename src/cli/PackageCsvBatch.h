@@ -14,6 +14,7 @@
 /// a package that stopped.
 ///
 /// Returns 0 when every row gave results, 2 when some stopped (their rows are still written).
-/// A malformed file throws UsageError naming the line; an --out file is then left as it was.
+/// A malformed file throws UsageError naming the row and the column (CsvBatchRunner); an --out
+/// file is then left as it was.
 int runPackageCsvBatch(const CommandLine& options, const std::vector<std::string>& otherExpenses,
                        const CliEnvironment& environment);

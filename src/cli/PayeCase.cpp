@@ -1,6 +1,7 @@
 #include "cli/PayeCase.h"
 
 #include "cli/EchoText.h"
+#include "cli/InputError.h"
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
@@ -197,8 +198,8 @@ void PayeCase::checkForPeriod() const {
     const std::string periodText(PayeFields::periodName(period));
     auto refuse = [&](Field field) {
         if (given.test(field))
-            throw UsageError("--" + std::string(PayeFields::name(field)) +
-                             " does not apply to the " + periodText + " check");
+            throw InputError(std::string(PayeFields::name(field)),
+                             "does not apply to the " + periodText + " check");
     };
     const bool dated = period == PayPeriod::Annual || period == PayPeriod::Month;
     const bool counted = period == PayPeriod::Fortnight || period == PayPeriod::Week;
@@ -214,8 +215,9 @@ void PayeCase::checkForPeriod() const {
         refuse(BeneficiariesByMonth);
     if (period == PayPeriod::Annual && given.test(Beneficiaries) &&
         given.test(BeneficiariesByMonth))
-        throw UsageError("give --beneficiaries or --beneficiaries-by-month, not both");
+        throw InputError(std::string(PayeFields::name(BeneficiariesByMonth)),
+                         "give beneficiaries or beneficiaries-by-month, not both");
     if (period == PayPeriod::Annual && beneficiaries > AnnualCheckInput::kMaxBeneficiariesPerMonth)
-        throw UsageError("--beneficiaries: " +
-                         std::string(PeriodicMessages::kTooManyBeneficiaries));
+        throw InputError(std::string(PayeFields::name(Beneficiaries)),
+                         PeriodicMessages::kTooManyBeneficiaries);
 }

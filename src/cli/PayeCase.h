@@ -56,7 +56,7 @@ struct PayeCase {
     /// Refuses fields the period has no use for (dates outside the annual and monthly checks,
     /// day counts outside the fortnightly and weekly ones, month counts outside the annual
     /// one), both beneficiary forms at once, and more than 24 beneficiaries a month in the
-    /// annual check. Throws UsageError.
+    /// annual check. Throws InputError naming the field.
     void checkForPeriod() const;
 };
 

@@ -127,13 +127,7 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
     if (!CliOutput::write(environment, json.text()))
         return 1;
 
-    if (pdf) {
-        const std::string error =
-            PdfOutput::write(printJobOf(outcome, *pdf), environment.programDir, *pdf);
-        if (!error.empty()) {
-            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (pdf)
+        PdfOutput::write(printJobOf(outcome, *pdf), environment.programDir, *pdf);
     return 0;
 }

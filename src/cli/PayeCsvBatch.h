@@ -11,5 +11,6 @@
 ///
 /// Returns 0 when every row passed its check, 2 when some failed (their rows are still written).
 /// A malformed file (unknown column, a row of the wrong length, a value that is not a number)
-/// throws UsageError naming the line; an --out file is then removed.
+/// throws UsageError naming the row and the column (CsvBatchRunner); an --out file then stays as
+/// it was.
 int runPayeCsvBatch(const CommandLine& options, const CliEnvironment& environment);

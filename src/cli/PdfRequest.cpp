@@ -1,7 +1,7 @@
 #include "cli/PdfRequest.h"
 
 #include "cli/EchoText.h"
-#include "cli/OutputTarget.h"
+#include "cli/OutputOption.h"
 #include "cli/UsageError.h"
 #include "cli/Utf8Text.h"
 
@@ -50,9 +50,6 @@ std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool with
         throw UsageError("--name: the name is not UTF-8 text");
     if (*nameLength > kMaxNameCharacters)
         throw UsageError("--name: at most 50 characters");
-    std::vector<std::filesystem::path> readFiles{request.reportDatabase};
-    if (const auto settings = options.value("settings"))
-        readFiles.emplace_back(*settings);
-    OutputTarget::refuseOwnFiles("--pdf", request.file, environment, readFiles);
+    OutputOption::check("--pdf", request.file, options, environment);
     return request;
 }

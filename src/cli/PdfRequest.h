@@ -18,8 +18,9 @@ struct PdfRequest {
 
     /// The request, when --pdf is given. `withLanguageAndName` is false for prints that have
     /// neither (ZovorAzi); then --language and --name are refused. A name that is not UTF-8 or
-    /// longer than 50 characters, and a PDF file that is one of the program's databases or the
-    /// --report-db or --settings file, are refused. Throws UsageError.
+    /// longer than 50 characters is refused (UsageError); a PDF file the output rule refuses
+    /// (OutputOption: a folder, an input of the command, one of the program's own files) throws
+    /// OutputError.
     static std::optional<PdfRequest> from(const CommandLine& options, bool withLanguageAndName,
                                           const CliEnvironment& environment);
 };

@@ -41,13 +41,7 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     if (!CliOutput::write(environment, json.text()))
         return 1;
 
-    if (pdf) {
-        const std::string error =
-            PdfOutput::write(ZovorAziPrint::job(r), environment.programDir, *pdf);
-        if (!error.empty()) {
-            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (pdf)
+        PdfOutput::write(ZovorAziPrint::job(r), environment.programDir, *pdf);
     return 0;
 }

@@ -135,14 +135,8 @@ int runTravelCommand(const std::vector<std::string>& arguments, const CliEnviron
     if (!CliOutput::write(environment, json.text()))
         return 1;
 
-    if (pdf) {
-        const std::string error =
-            PdfOutput::write(TravelDeductionPrint::job(outcome.shown, pdf->name, start, end),
-                             environment.programDir, *pdf);
-        if (!error.empty()) {
-            std::fprintf(environment.err, "trelvan-calc: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (pdf)
+        PdfOutput::write(TravelDeductionPrint::job(outcome.shown, pdf->name, start, end),
+                         environment.programDir, *pdf);
     return 0;
 }

@@ -31,8 +31,13 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input) {
     result.totalInterest = notNegative(result.totalRepayments - principal);
     result.totalRepayments = notNegative(result.totalRepayments);
 
-    if (!(kMostExtraPerRepayment * result.repayment >= input.extraPayment))
+    if (!(kMostExtraPerRepayment * result.repayment >= input.extraPayment)) {
+        // The extra payment is not used: say so wherever the loan has a repayment to compare
+        // it with (without one there is nothing to calculate yet).
+        if (result.repayment > 0)
+            result.message = FinanceMessage{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText};
         return result;
+    }
 
     const double loweredExtra = input.extraPayment - 0.01;
     const double workRepayment = result.repayment + loweredExtra;

@@ -4,6 +4,12 @@
 
 #include <optional>
 
+/// The message of an extra payment the calculation does not use.
+inline constexpr const char* kExtraPaymentTooLargeTitle = "Incorrect Extra Payment!";
+inline constexpr const char* kExtraPaymentTooLargeText =
+    "The maximum extra payment allowed is ten times the monthly repayment; the extra payment "
+    "was not used";
+
 /// The right column of the Loan buster window: the loan with extra payments every month.
 struct LoanWithExtraPayments {
     short newPeriod = 0; ///< months
@@ -40,7 +46,9 @@ struct LoanBusterResult {
     /// search had all its inputs.
     double workRepayment = 0;
     std::optional<double> savedPrincipal;
-    /// The period search found no whole number of months for the work repayment.
+    /// What the window says after the calculation: the period search found no whole number of
+    /// months for the work repayment, or the extra payment is more than ten times the repayment
+    /// of a loan that has one (the extra payment was not used).
     std::optional<FinanceMessage> message;
 };
 

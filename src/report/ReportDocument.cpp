@@ -1,20 +1,26 @@
 #include "report/ReportDocument.h"
 
 #include "report/ReportPage.h"
+#include "storage/OutputFailure.h"
+#include "storage/OutputFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -148,25 +154,32 @@ QString ReportDocument::paintTo(QPagedPaintDevice& device) const {
     return {};
 }
 
+QString ReportDocument::writePdf(QIODevice& device) const {
+    QPdfWriter writer(&device);
+    writer.setTitle(heading());
+    writer.setCreator(QStringLiteral("Trelvan 2023"));
+    prepareDevice(writer);
+    return paintTo(writer);
+}
+
 QString ReportDocument::writePdf(const QString& fileName) const {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The PDF file %1 cannot be written: %2")
-            .arg(fileName, file.errorString());
-    QString error;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(heading());
-        writer.setCreator(QStringLiteral("Trelvan 2023"));
-        prepareDevice(writer);
-        error = paintTo(writer);
+    const auto cannotWrite = [&fileName](const QString& why) {
+        return QStringLiteral("The PDF file %1 cannot be written: %2").arg(fileName, why);
+    };
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (const QString error = writePdf(buffer); !error.isEmpty())
+        return cannotWrite(error);
+    try {
+        OutputFile file(QFile::encodeName(fileName).toStdString());
+        const bool written = std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()),
+                                         file.stream()) == static_cast<std::size_t>(pdf.size());
+        if (!written)
+            throw OutputFailure(std::strerror(errno));
+        file.commit();
+    } catch (const OutputFailure& failure) {
+        return cannotWrite(QString::fromStdString(failure.what()));
     }
-    if (!error.isEmpty()) {
-        file.cancelWriting();
-        return QStringLiteral("The PDF file %1 cannot be written: %2").arg(fileName, error);
-    }
-    if (!file.commit())
-        return QStringLiteral("The PDF file %1 cannot be written: %2")
-            .arg(fileName, file.errorString());
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextDocument>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -49,8 +50,12 @@ public:
     /// Paints every page to the device, one sheet each. Empty when done, else why not.
     [[nodiscard]] QString paintTo(QPagedPaintDevice& device) const;
 
-    /// Writes the report as a PDF file; the file appears only when it is complete. Empty when
-    /// done, else a message naming the file.
+    /// Writes the report as a PDF to a device open for writing. Empty when done, else why not.
+    [[nodiscard]] QString writePdf(QIODevice& device) const;
+
+    /// Writes the report as a PDF file by the program's one output rule (OutputFile): a regular
+    /// file appears only when it is complete and keeps its permissions, a link is replaced, a
+    /// device is written in place. Empty when done, else a message naming the file.
     [[nodiscard]] QString writePdf(const QString& fileName) const;
 
 private:

@@ -5,9 +5,12 @@
 #include "report/BriefcaseIcon.h"
 #include "report/ReportDocument.h"
 #include "report/ReportPrinter.h"
+#include "storage/OutputTarget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -247,7 +250,16 @@ void ReportPreviewWindow::exportReport() {
 }
 
 bool ReportPreviewWindow::exportTo(const QString& fileName) {
+    // Never over the program's own files (its databases, reports, executables).
     QString error;
+    if (const auto refusal = OutputTarget::refusal(
+            QFile::encodeName(fileName).toStdString(),
+            OutputTarget::programFiles(
+                QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()))) {
+        Messages::show(this, MessageIcon::Error, tr("Export"),
+                       tr("The PDF file %1 %2").arg(fileName, QString::fromStdString(*refusal)));
+        return false;
+    }
     {
         const WaitCursor wait;
         error = m_document->writePdf(fileName);

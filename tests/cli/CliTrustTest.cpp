@@ -131,15 +131,15 @@ TEST(CliTrust, OutputNeverReplacesTheProgramsOwnFiles) {
                                folder.settingsDatabase().toStdString()};
     for (const std::string& file : own) {
         const auto pdf = run({"tax", "--income", "1000", "--pdf", file}, fs(folder.path()));
-        EXPECT_EQ(pdf.status, 2) << file;
+        EXPECT_EQ(pdf.status, 1) << file;
         EXPECT_NE(pdf.err.find("a file the program reads"), std::string::npos) << pdf.err;
         const auto out =
             run({"paye", "--period", "monthly", "--csv", input, "--out", file}, fs(folder.path()));
-        EXPECT_EQ(out.status, 2) << file;
+        EXPECT_EQ(out.status, 1) << file;
     }
     const auto intoInput =
         run({"paye", "--period", "monthly", "--csv", input, "--out", input}, fs(folder.path()));
-    EXPECT_EQ(intoInput.status, 2);
+    EXPECT_EQ(intoInput.status, 1);
     EXPECT_EQ(CliTestSupport::readFile(input), "salary\n30000\n") << "the input is untouched";
     EXPECT_TRUE(QSqlDatabase::isDriverAvailable("QSQLITE"));
     EXPECT_EQ(CliTestSupport::readFile(own[0]).substr(0, 15), "SQLite format 3");
@@ -223,6 +223,16 @@ TEST(CliTrust, AnEchoedValueStaysOneShortLine) {
     const auto csv = run({"paye", "--period", "monthly", "--csv", "no\nsuch.csv"});
     EXPECT_EQ(lines(csv.err), 1u) << csv.err;
     EXPECT_NE(csv.err.find("'no\\nsuch.csv'"), std::string::npos) << csv.err;
+}
+
+TEST(CliTrust, APdfPathWithANewlineGivesOneQuotedLine) {
+    TestProgramFolder folder;
+    const std::string path = folder.file("no\nsuch").toStdString() + "/x.pdf";
+    const auto result = run({"tax", "--income", "1000", "--pdf", path}, fs(folder.path()));
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(lines(result.err), 1u) << result.err;
+    EXPECT_NE(result.err.find("no\\nsuch/x.pdf' cannot be written"), std::string::npos)
+        << result.err;
 }
 
 TEST(CliTrust, ALockedSettingsFileIsWaitedForThenReportedAsTheWindowsReportIt) {

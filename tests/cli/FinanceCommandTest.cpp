@@ -181,3 +181,19 @@ TEST(FinanceCommand, TheProgramItselfDrawsThePrintoutsCharts) {
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
+
+TEST(BusterCommand, AnExtraAboveTenRepaymentsIsRefusedWithTheWindowsMessage) {
+    // A repayment of 2 124.70: 22 000 is more than ten times it, so the calculation skips it.
+    const auto refused = run(
+        {"buster", "--principal", "100000", "--period", "60", "--rate", "10", "--extra", "22000"});
+    EXPECT_EQ(refused.status, 2) << refused.out;
+    EXPECT_TRUE(refused.out.empty()) << refused.out;
+    EXPECT_EQ(refused.err, "trelvan-calc: Incorrect Extra Payment! The maximum extra payment "
+                           "allowed is ten times the monthly repayment; the extra payment was not "
+                           "used\n");
+    // Ten times the repayment is still used.
+    const auto used = run(
+        {"buster", "--principal", "100000", "--period", "60", "--rate", "10", "--extra", "21000"});
+    EXPECT_EQ(used.status, 0) << used.err;
+    EXPECT_GT(jsonNumber(used.out, "totalSavings").value_or(0), 0);
+}

@@ -111,15 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
     Payroll, MalformedCsv,
     ::testing::Values(
         MalformedCase{"text_in_a_number", "age,salary\n40,100\n41,abc\n",
-                      "in.csv line 3: column salary: 'abc' is not a number"},
-        MalformedCase{"unknown_column", "age,wage\n40,100\n", "line 1: unknown column 'wage'"},
-        MalformedCase{"column_twice", "salary,salary\n1,2\n", "column 'salary' is given twice"},
-        MalformedCase{"short_row", "age,salary\n40\n", "line 2: 1 cells, the header has 2"},
+                      "in.csv' row 2 (line 3), column salary: 'abc' is not a number"},
+        MalformedCase{"unknown_column", "age,wage\n40,100\n", "header, column 'wage': unknown"},
+        MalformedCase{"column_twice", "salary,salary\n1,2\n",
+                      "header, column 'salary': given twice"},
+        MalformedCase{"short_row", "age,salary\n40\n",
+                      "row 1 (line 2), column salary: missing (the row has 1 cell for the header's "
+                      "2 columns)"},
         MalformedCase{"bad_date", "start,end\n31/02/2023,28/02/2023\n",
-                      "'31/02/2023' is not a date"},
+                      "row 1 (line 2), column start: '31/02/2023' is not a date"},
         MalformedCase{"days_for_a_month", "period-days\n5\n",
-                      "--period-days does not apply to the monthly check"},
-        MalformedCase{"empty_file", "", "in.csv is empty"}),
+                      "row 1 (line 2), column period-days: does not apply to the monthly check"},
+        MalformedCase{"empty_file", "", "in.csv' is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PayeCsvBatch, APeriodColumnNeedsAValueInEveryRow) {
@@ -127,7 +130,8 @@ TEST(PayeCsvBatch, APeriodColumnNeedsAValueInEveryRow) {
     const auto input = folder.write("in.csv", "period,salary\ndaily,100\n,100\n");
     const auto result = run({"paye", "--csv", input.string()});
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("line 3: no period"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("row 2 (line 3), column period: no period"), std::string::npos)
+        << result.err;
     const auto noPeriod = run({"paye", "--csv", folder.write("b.csv", "salary\n1\n").string()});
     EXPECT_EQ(noPeriod.status, 2);
     EXPECT_NE(noPeriod.err.find("give --period or a 'period' column"), std::string::npos);

@@ -61,6 +61,16 @@ TEST(LoanBuster, AnExtraPaymentAboveTenRepaymentsKeepsThePreviousColumn) {
     EXPECT_EQ(result.withExtra.newRepayment, 300.5);
     EXPECT_EQ(result.withExtra.totalSaving, 12.25);
     EXPECT_FALSE(result.savedPrincipal.has_value());
+    ASSERT_TRUE(result.message.has_value()) << "the extra payment was not used: say so";
+    EXPECT_EQ(result.message->title, "Incorrect Extra Payment!");
+    EXPECT_NE(result.message->text.find("was not used"), std::string::npos);
+}
+
+TEST(LoanBuster, WithoutARepaymentTheUnusedExtraNeedsNoMessage) {
+    // A window opened afresh: the period is 0, so there is no loan to compare the extra with.
+    const LoanBusterResult result = calculateLoanBuster(busterInput(100000, 10, 0, 500));
+    EXPECT_FALSE(result.withExtraRecalculated);
+    EXPECT_FALSE(result.message.has_value());
 }
 
 TEST(LoanBuster, NoPrincipalOrPeriodGivesNoRepaymentAndNoNegativeTotals) {

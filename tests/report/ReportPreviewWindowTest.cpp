@@ -8,6 +8,7 @@
 #include "report/ReportTestSupport.h"
 #include "support/TestProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace ReportTestSupport;
 
@@ -113,6 +116,39 @@ TEST_F(ReportPreviewWindowTest, AFailedExportIsToldAndForgetsNoFolder) {
     EXPECT_EQ(messages.messages.first().icon, MessageIcon::Error);
     EXPECT_TRUE(messages.lastText().contains(folder.file("missing/folder/out.pdf")));
     EXPECT_EQ(ReportPreviewWindow::lastExportFolder(), before);
+}
+
+TEST_F(ReportPreviewWindowTest, ExportFollowsTheProgramsOutputRule) {
+    messages.expectMessages();
+    // A hard link to the running program is one of its own files: refused.
+    const QString program = folder.file("program-link");
+    ASSERT_EQ(::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                     QFile::encodeName(program).constData()),
+              0);
+    const qint64 size = QFileInfo(program).size();
+    EXPECT_FALSE(window->exportTo(program));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.lastText().contains("a file the program reads"));
+    EXPECT_EQ(QFileInfo(program).size(), size);
+
+    // A kept file keeps its permissions; a link to a file is refused, never followed.
+    const QString kept = folder.file("kept.pdf");
+    writeFile(kept, "old");
+    QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(window->exportTo(kept));
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(kept) & others, QFile::Permissions());
+    const QString victim = folder.file("victim.txt");
+    writeFile(victim, "keep me");
+    ASSERT_TRUE(QFile::link(victim, folder.file("linked.pdf")));
+    EXPECT_FALSE(window->exportTo(folder.file("linked.pdf")));
+    EXPECT_TRUE(QFileInfo(folder.file("linked.pdf")).isSymLink());
+    QFile victimFile(victim);
+    ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victimFile.readAll(), "keep me");
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_TRUE(messages.lastText().contains("symbolic link")) << messages.lastText().toStdString();
 }
 
 TEST_F(ReportPreviewWindowTest, PrintWithoutAPrinterSaysSo) {

@@ -59,6 +59,20 @@ TEST_F(LoanBusterWindow, WorkRepaymentNeverMisleadsTheLoanWindow) {
     EXPECT_NEAR(state.loan.repayment, field("numXMonRep")->value(), 1e-9);
 }
 
+TEST_F(LoanBusterWindow, AnExtraAboveTenRepaymentsSaysItWasNotUsed) {
+    messages.expectMessages();
+    type("numPrinAmount", "100000");
+    type("numPeriod", "60");
+    type("numIntRate", "10");
+    type("numXtraPay", "22000");
+    click("cmdCalculate");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.last().title, "Incorrect Extra Payment!");
+    EXPECT_EQ(messages.messages.last().text, "The maximum extra payment allowed is ten times the "
+                                             "monthly repayment; the extra payment was not used");
+    EXPECT_EQ(field("numXPeriod")->value(), 0) << "the right column is not recalculated";
+}
+
 TEST_F(LoanBusterWindow, ReopeningKeepsTheSharedInputsButNotThePeriod) {
     type("numPrinAmount", "100000");
     type("numPeriod", "240");

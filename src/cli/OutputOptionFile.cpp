@@ -1,0 +1,26 @@
+#include "cli/OutputOptionFile.h"
+
+#include "cli/OutputError.h"
+#include "cli/OutputOption.h"
+#include "storage/OutputFailure.h"
+
+OutputOptionFile::OutputOptionFile(std::string_view option, const std::filesystem::path& target)
+    : m_option(option), m_target(target) {
+    try {
+        m_file.emplace(target);
+    } catch (const OutputFailure& failure) {
+        throw OutputError(OutputOption::cannotWrite(m_option, m_target, failure.what()));
+    }
+}
+
+void OutputOptionFile::write(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), m_file->stream());
+}
+
+void OutputOptionFile::commit() {
+    try {
+        m_file->commit();
+    } catch (const OutputFailure& failure) {
+        throw OutputError(OutputOption::cannotWrite(m_option, m_target, failure.what()));
+    }
+}

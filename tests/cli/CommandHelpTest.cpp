@@ -1,0 +1,42 @@
+#include "CliTestSupport.h"
+#include "cli/PackageOptions.h"
+#include "cli/PayeOptions.h"
+
+#include <gtest/gtest.h>
+
+using CliTestSupport::run;
+
+TEST(CommandHelp, EveryCommandHasItsOwnHelpOnStdout) {
+    for (const char* command : {"tax", "paye", "package", "loan", "amortise", "buster", "compare",
+                                "inflation", "daily-balance", "travel", "compcar"}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{command, "--help"},
+              std::vector<std::string>{command, "--age", "40", "-h"}}) {
+            const auto result = run(arguments);
+            EXPECT_EQ(result.status, 0) << command << ": " << result.err;
+            EXPECT_TRUE(result.err.empty()) << result.err;
+            EXPECT_EQ(result.out.rfind("trelvan-calc " + std::string(command) + " ", 0), 0u)
+                << result.out.substr(0, 80);
+            EXPECT_NE(result.out.find("Output keys:"), std::string::npos) << command;
+            EXPECT_NE(result.out.find("Exit status:"), std::string::npos) << command;
+        }
+    }
+}
+
+TEST(CommandHelp, NamesEveryOptionOfTheBatchCommands) {
+    const std::pair<const char*, const std::vector<std::string_view>*> commands[] = {
+        {"paye", &PayeOptions::allowed()}, {"package", &PackageOptions::allowed()}};
+    for (const auto& [command, options] : commands) {
+        const std::string help = run({command, "--help"}).out;
+        for (const std::string_view option : *options)
+            EXPECT_NE(help.find("--" + std::string(option) + " "), std::string::npos)
+                << command << " --help lacks --" << option;
+    }
+}
+
+TEST(CommandHelp, TheOverviewPointsToTheCommandsHelpAndTheBlankLineRule) {
+    const auto result = run({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("trelvan-calc CMD --help"), std::string::npos);
+    EXPECT_NE(result.out.find("A blank line (empty, or spaces"), std::string::npos);
+}
