@@ -9,12 +9,19 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 
 constexpr int kDotsPerMetre = 3780; // 96 dots per inch
 constexpr double kFooterPixelSize = 11.0;
+/// A table keeps at least this many rows below its heading rows on the page where it starts.
+constexpr int kRowsKeptWithHeading = 3;
 
 QFont reportFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -39,6 +46,39 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
         m_document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:") + name),
                                image);
     m_document.setHtml(html);
+    keepTablesOffPageFoot();
+}
+
+int ReportDocument::pageOf(double y) {
+    return int(std::floor(y / ReportPage::kBodyHeight));
+}
+
+void ReportDocument::keepTablesOffPageFoot() {
+    QAbstractTextDocumentLayout* layout = m_document.documentLayout();
+    // Earlier tables move later ones, so each is looked at once the ones above it are placed.
+    const QList<QTextFrame*> frames = m_document.rootFrame()->childFrames();
+    for (QTextFrame* frame : frames) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        const int headingRows = table->format().headerRowCount();
+        const int lastKept = std::min(table->rows(), headingRows + kRowsKeptWithHeading) - 1;
+        if (lastKept < 0)
+            continue;
+        const double top = layout->frameBoundingRect(table).top();
+        const QTextBlock lastKeptBlock = table->cellAt(lastKept, 0).lastCursorPosition().block();
+        const double keptBottom = layout->blockBoundingRect(lastKeptBlock).bottom();
+        if (pageOf(top) == pageOf(keptBottom - 1) || pageOf(top) * ReportPage::kBodyHeight == top)
+            continue;
+        // The table goes to the next page, with the paragraph that heads it.
+        const QTextBlock heading = m_document.findBlock(table->firstPosition()).previous();
+        if (!heading.isValid())
+            continue;
+        QTextCursor before(heading);
+        QTextBlockFormat breakBefore;
+        breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        before.mergeBlockFormat(breakBefore);
+    }
 }
 
 int ReportDocument::pageCount() const {
