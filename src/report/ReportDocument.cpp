@@ -65,15 +65,16 @@ void ReportDocument::keepTablesOffPageFoot() {
         const int lastKept = std::min(table->rows(), headingRows + kRowsKeptWithHeading) - 1;
         if (lastKept < 0)
             continue;
-        const double top = layout->frameBoundingRect(table).top();
-        const QTextBlock lastKeptBlock = table->cellAt(lastKept, 0).lastCursorPosition().block();
-        const double keptBottom = layout->blockBoundingRect(lastKeptBlock).bottom();
-        if (pageOf(top) == pageOf(keptBottom - 1) || pageOf(top) * ReportPage::kBodyHeight == top)
-            continue;
-        // The table goes to the next page, with the paragraph that heads it.
+        // The table begins on paper with the paragraph that heads it.
         const QTextBlock heading = m_document.findBlock(table->firstPosition()).previous();
         if (!heading.isValid())
             continue;
+        const double top = layout->blockBoundingRect(heading).top();
+        const QTextBlock lastKeptBlock = table->cellAt(lastKept, 0).lastCursorPosition().block();
+        const double keptBottom = layout->blockBoundingRect(lastKeptBlock).bottom();
+        if (pageOf(top) == pageOf(keptBottom - 1))
+            continue;
+        // The heading and the table go to the next page together.
         QTextCursor before(heading);
         QTextBlockFormat breakBefore;
         breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -116,7 +117,9 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const {
     const QRectF body(0, pageTop, kBodyWidth, kBodyHeight);
     painter.setClipRect(body);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = body;
+    // A line that starts the next page touches this one's foot: it is not drawn here (hidden by
+    // the clip, it would still be in the PDF's text).
+    context.clip = body.adjusted(0, 0, 0, -0.5);
     context.palette.setColor(QPalette::Text, Qt::black);
     m_document.documentLayout()->draw(&painter, context);
     painter.restore();

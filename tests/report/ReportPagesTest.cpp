@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ReportTestSupport;
 
 namespace {
@@ -68,50 +70,56 @@ TEST(ReportPages, TheLoanScheduleRepeatsItsHeadingsOnEveryPageItRunsOver) {
         << lastPage.toStdString();
 }
 
-TEST(ReportPages, ATableThatWouldStartAtAPageFootMovesToTheNextPageWithItsHeading) {
-    TestProgramFolder folder;
+namespace {
+
+/// A layout of `lines` lines of text, then a heading and a table of the Amort rows.
+QString tableAfterLines(int lines) {
+    return QStringLiteral("<p>Line</p>").repeated(lines) +
+           "<p>Schedule heading</p><table><thead><tr><td>Month</td><td>Capital</td></tr></thead>"
+           "{{#Amort}}<tr><td>Row{{Year}}</td><td>{{Capital}}</td></tr>{{/Amort}}</table>";
+}
+
+PrintJob scheduleJob(const char* reportFile) {
     PrintJob job;
-    job.reportFile = "foot.rpt";
+    job.reportFile = reportFile;
     job.rowTable = "Amort";
     for (short month = 1; month <= 40; ++month)
         job.rows.push_back({{"Year", month}, {"Capital", 100.0 * month}});
-    // Filler that leaves room for the heading and about one row at the foot of page 1.
-    for (const int filler : {900, 925, 945}) {
-        SCOPED_TRACE(filler);
-        writeFile(folder.file("foot.rpt"),
-                  QStringLiteral("<p style=\"margin-top: %1px;\">Filler</p>"
-                                 "<p>Schedule heading</p><table><thead><tr><td>Month</td>"
-                                 "<td>Capital</td></tr></thead>{{#Amort}}<tr><td>Row{{Year}}</td>"
-                                 "<td>{{Capital}}</td></tr>{{/Amort}}</table>")
-                      .arg(filler));
+    return job;
+}
+
+} // namespace
+
+TEST(ReportPages, ATableNeverStartsAtAPageFoot) {
+    TestProgramFolder folder;
+    const PrintJob job = scheduleJob("foot.rpt");
+    // Whatever the text above it, the heading, the table's headings and its first three rows
+    // stand together on one page: the lines move the table across the foot of page 1.
+    for (int lines = 24; lines <= 40; ++lines) {
+        SCOPED_TRACE(lines);
+        writeFile(folder.file("foot.rpt"), tableAfterLines(lines));
         const QString pdf = folder.file("foot.pdf");
         ASSERT_EQ(ReportRenderer::renderPrintPdf(job, folder.path(), folder.reportDatabase(), pdf),
                   QString());
         const QStringList pages = pagesOf(pdf);
-        ASSERT_EQ(pages.size(), 2) << pages.join("|").toStdString();
-        EXPECT_FALSE(pages[0].contains("Row1")) << pages[0].toStdString();
-        EXPECT_FALSE(pages[0].contains("Scheduleheading")) << pages[0].toStdString();
-        EXPECT_TRUE(pages[1].contains("ScheduleheadingMonthCapitalRow1100.00Row2200.00Row3"))
-            << pages[1].toStdString();
+        const auto withHeading = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
+            return page.contains("Scheduleheading");
+        });
+        ASSERT_NE(withHeading, pages.end());
+        EXPECT_TRUE(withHeading->contains("ScheduleheadingMonthCapitalRow1100.00Row2200.00Row3"))
+            << pages.join("|").toStdString();
     }
 }
 
 TEST(ReportPages, ATableWithRoomForItsFirstRowsStaysWhereItIs) {
     TestProgramFolder folder;
-    PrintJob job;
-    job.reportFile = "room.rpt";
-    job.rowTable = "Amort";
-    for (short month = 1; month <= 60; ++month)
-        job.rows.push_back({{"Year", month}, {"Capital", 100.0 * month}});
-    writeFile(folder.file("room.rpt"),
-              "<p style=\"margin-top: 700px;\">Filler</p><p>Schedule heading</p><table><thead>"
-              "<tr><td>Month</td></tr></thead>{{#Amort}}<tr><td>Row{{Year}}</td></tr>{{/Amort}}"
-              "</table>");
+    writeFile(folder.file("room.rpt"), tableAfterLines(20));
     const QString pdf = folder.file("room.pdf");
-    ASSERT_EQ(ReportRenderer::renderPrintPdf(job, folder.path(), folder.reportDatabase(), pdf),
+    ASSERT_EQ(ReportRenderer::renderPrintPdf(scheduleJob("room.rpt"), folder.path(),
+                                             folder.reportDatabase(), pdf),
               QString());
     const QStringList pages = pagesOf(pdf);
     ASSERT_EQ(pages.size(), 2);
-    EXPECT_TRUE(pages[0].contains("ScheduleheadingMonthRow1Row2Row3Row4"));
-    EXPECT_TRUE(pages[1].startsWith("MonthRow")) << "the headings again on page 2";
+    EXPECT_TRUE(pages[0].contains("ScheduleheadingMonthCapitalRow1100.00Row2200.00Row3"));
+    EXPECT_TRUE(pages[1].startsWith("MonthCapitalRow")) << "the headings again on page 2";
 }

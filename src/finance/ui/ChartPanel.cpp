@@ -87,21 +87,21 @@ void ChartPanel::fitWindow() {
     if (!window || !window->layout())
         return;
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    QWidget* outer = sub ? static_cast<QWidget*>(sub) : window;
+    // What the sub-window adds around the calculator: its title bar and borders.
+    const QSize frame = sub ? sub->size() - window->size() : QSize(0, 0);
 
     if (m_expanded) {
-        // What the window takes besides the charts, with the charts at their full size.
+        // The room the window lacks with its charts at their full size.
         m_chartSize = kChartSize;
         for (QChartView* view : m_views)
             view->setFixedSize(m_chartSize);
         window->layout()->activate();
-        const QSize frame = outer->frameGeometry().size() - window->size();
         const QSize full = window->sizeHint() + frame;
         const QRect area = room();
         const int charts = std::max(1, int(m_views.size()));
         const int tooWide = std::max(0, full.width() - area.width());
         const int tooHigh = std::max(0, full.height() - area.height());
-        // The charts give up what the window lacks, down to their smallest size.
+        // The charts give it up, down to their smallest size.
         const double byWidth = double(kChartSize.width() - tooWide) / kChartSize.width();
         const double byHeight =
             double(kChartSize.height() * charts - tooHigh) / (kChartSize.height() * charts);
@@ -116,7 +116,7 @@ void ChartPanel::fitWindow() {
     window->adjustSize();
     if (!sub)
         return;
-    sub->adjustSize();
+    sub->resize(window->size() + frame);
     if (!m_expanded)
         return;
     // Inside the main window's area: moved left (and up) as far as the window must.

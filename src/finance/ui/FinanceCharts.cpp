@@ -34,24 +34,28 @@ QChart* newChart(const QString& title) {
 struct RandUnit {
     double rand;       ///< rand in one unit
     const char* title; ///< what the axis says it counts
-    const char* format;
 };
 
+/// Room above the largest amount, so the top of a bar or line never touches the frame.
+constexpr double kHeadroom = 1.05;
+
 RandUnit randUnit(double largest) {
-    if (largest >= 1e6)
-        return {1e6, "R million", "%.1f"};
-    if (largest >= 1e4)
-        return {1e3, "R thousand", "%.0f"};
-    return {1, "R", "%.0f"};
+    const double top = largest * kHeadroom;
+    if (top < 1e3)
+        return {1, "R"};
+    if (top < 1e6)
+        return {1e3, "R thousand"};
+    return {1e6, "R million"};
 }
 
 QValueAxis* randAxis(double largest, const RandUnit& unit) {
     auto* axis = new QValueAxis;
     const double top = largest / unit.rand;
-    axis->setRange(0, top > 0 ? top * 1.05 : 1);
-    axis->setLabelFormat(QString::fromLatin1(unit.format));
+    axis->setRange(0, top > 0 ? top * kHeadroom : 1);
     axis->setTickCount(5);
     axis->applyNiceNumbers();
+    // Small figures keep a decimal, so no two ticks read the same.
+    axis->setLabelFormat(axis->max() < 10 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     axis->setTitleText(QString::fromLatin1(unit.title));
     return axis;
 }

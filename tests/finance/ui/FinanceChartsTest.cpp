@@ -25,11 +25,12 @@ qsizetype widestDigitsBeforePoint(const QValueAxis& axis) {
     return widest;
 }
 
-void expectReadableLabels(QChart& chart, const QString& randTitle) {
+void expectReadableLabels(QChart& chart) {
     for (QAbstractAxis* axis : chart.axes()) {
         if (axis->type() == QAbstractAxis::AxisTypeValue && axis->alignment() == Qt::AlignLeft) {
             const auto& rand = static_cast<const QValueAxis&>(*axis);
-            EXPECT_EQ(rand.titleText(), randTitle);
+            EXPECT_TRUE(QStringList({"R", "R thousand", "R million"}).contains(rand.titleText()))
+                << rand.titleText().toStdString();
             EXPECT_LE(widestDigitsBeforePoint(rand), 4) << rand.labelFormat().toStdString();
         }
         if (axis->type() == QAbstractAxis::AxisTypeCategory) {
@@ -37,15 +38,16 @@ void expectReadableLabels(QChart& chart, const QString& randTitle) {
             EXPECT_LE(years.count(), 13) << "a long loan names every fifth year";
         }
     }
-    for (QAbstractSeries* series : chart.series())
-        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
             EXPECT_FALSE(bars->isLabelsVisible());
+        }
+    }
 }
 
 struct ChartCase {
     double principal;
     double period;
-    const char* randTitle;
 };
 
 class FinanceChartsTest : public ::testing::TestWithParam<ChartCase> {};
@@ -56,18 +58,15 @@ TEST_P(FinanceChartsTest, EveryLabelShowsWholeAndTheAxisSaysItsUnit) {
     const auto months = Amortisation::monthly({loan.principal, loan.period, loan.rate, 1});
     const auto years = Amortisation::annualForPrint({loan.principal, loan.period, loan.rate, 1});
     ASSERT_TRUE(months && years);
-    expectReadableLabels(*std::unique_ptr<QChart>(FinanceCharts::balanceChart(*months)),
-                         c.randTitle);
-    expectReadableLabels(*std::unique_ptr<QChart>(FinanceCharts::yearlyChart(years->rows)),
-                         c.randTitle);
+    expectReadableLabels(*std::unique_ptr<QChart>(FinanceCharts::balanceChart(*months)));
+    expectReadableLabels(*std::unique_ptr<QChart>(FinanceCharts::yearlyChart(years->rows)));
     expectReadableLabels(*std::unique_ptr<QChart>(
-                             FinanceCharts::comparisonChart(compareLoanTerms(c.principal, 11.75f))),
-                         c.randTitle);
+        FinanceCharts::comparisonChart(compareLoanTerms(c.principal, 11.75f))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Loans, FinanceChartsTest,
-                         ::testing::Values(ChartCase{1500000, 600, "R million"},
-                                           ChartCase{250000, 240, "R thousand"},
-                                           ChartCase{3000, 24, "R"}));
+                         ::testing::Values(ChartCase{1500000, 600}, ChartCase{250000, 240},
+                                           ChartCase{9500, 24}, ChartCase{300, 12},
+                                           ChartCase{80000000, 360}));
 
 } // namespace

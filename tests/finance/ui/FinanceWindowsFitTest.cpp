@@ -33,31 +33,31 @@ template <typename Fixture> void expectWholePrintFrame(Fixture& t) {
     }
 }
 
-using Loans = FinanceWindowFixture<frmLoans>;
-using LoanBuster = FinanceWindowFixture<frmLoanBuster>;
-using LoanComp = FinanceWindowFixture<frmLoanComp>;
-using Inflation = FinanceWindowFixture<frmInflation>;
-using DayBal = FinanceWindowFixture<frmDayBal>;
+using LoansFit = FinanceWindowFixture<frmLoans>;
+using BusterFit = FinanceWindowFixture<frmLoanBuster>;
+using ComparisonFit = FinanceWindowFixture<frmLoanComp>;
+using InflationFit = FinanceWindowFixture<frmInflation>;
+using DailyBalanceFit = FinanceWindowFixture<frmDayBal>;
 
 } // namespace
 
-TEST_F(Loans, PrintFrameShowsWhole) {
+TEST_F(LoansFit, PrintFrameShowsWhole) {
     expectWholePrintFrame(*this);
 }
 
-TEST_F(LoanBuster, PrintFrameShowsWhole) {
+TEST_F(BusterFit, PrintFrameShowsWhole) {
     state.loanBuster = {100000, 10, 0};
     open();
     expectWholePrintFrame(*this);
 }
 
-TEST_F(LoanComp, PrintFrameShowsWhole) {
+TEST_F(ComparisonFit, PrintFrameShowsWhole) {
     state.loanComparison = {100000, 10};
     open();
     expectWholePrintFrame(*this);
 }
 
-TEST_F(Inflation, PrintFrameShowsWhole) {
+TEST_F(InflationFit, PrintFrameShowsWhole) {
     state.inflation.presentCost = 1000;
     state.inflation.period = 10;
     state.inflation.rate = 5;
@@ -65,7 +65,7 @@ TEST_F(Inflation, PrintFrameShowsWhole) {
     expectWholePrintFrame(*this);
 }
 
-TEST_F(DayBal, PrintFrameShowsWhole) {
+TEST_F(DailyBalanceFit, PrintFrameShowsWhole) {
     state.dailyBalance.capital = 1000;
     state.dailyBalance.rate = 10;
     state.dailyBalance.startDate = 44621;
@@ -74,12 +74,12 @@ TEST_F(DayBal, PrintFrameShowsWhole) {
     expectWholePrintFrame(*this);
 }
 
-TEST_F(LoanBuster, AFreshWindowShowsNoNegativeCentWithExtraPayments) {
+TEST_F(BusterFit, AFreshWindowShowsNoNegativeCentWithExtraPayments) {
     for (const char* name : {"numXMonRep", "numXtraPay", "numXTotInt", "numTotSaving"})
         EXPECT_EQ(field(name)->text(), " 0.00") << name;
 }
 
-TEST_F(Loans, ChartsTakeTheirRoomInsideTheMainWindowAndFoldingRestoresTheSize) {
+TEST_F(LoansFit, ChartsTakeTheirRoomInsideTheMainWindowAndFoldingRestoresTheSize) {
     state.loan.principal = 1500000;
     state.loan.period = 600;
     state.loan.rate = 11.75;
@@ -110,8 +110,9 @@ TEST_F(Loans, ChartsTakeTheirRoomInsideTheMainWindowAndFoldingRestoresTheSize) {
             EXPECT_LE(view->width(), ChartPanel::kChartSize.width());
             EXPECT_GE(view->width(), ChartPanel::kSmallestChartSize.width());
         }
-        if (areaSize.width() > 1000)
+        if (areaSize.width() > 1000) {
             EXPECT_EQ(panel->chartSize(), ChartPanel::kChartSize) << "no need to shrink";
+        }
 
         panel->findChild<QToolButton*>("cmdCharts")->click();
         EXPECT_FALSE(panel->isExpanded());
