@@ -1,6 +1,7 @@
-// The loan printout at its largest: a 600-month loan with its monthly amortisation, charts
-// drawn offscreen and the report rendered to a PDF file (goal: under 400 ms), and the two parts
-// of it apart: the print job with its charts, and the report written from it.
+// The loan printout at its largest: a 600-month loan with its monthly amortisation (its column
+// headings repeated on every page), charts drawn offscreen and the report rendered to a PDF file
+// (goal: under 200 ms of CPU time), and the two parts of it apart: the print job with its
+// charts, and the report written from it.
 #include "finance/LoanPrint.h"
 #include "finance/ui/FinanceJobs.h"
 #include "report/ReportRenderer.h"

@@ -36,6 +36,7 @@ std::string groupThousands(const std::string& whole) {
 int decimalsOf(DisplayMask mask) {
     switch (mask) {
     case DisplayMask::Whole:
+    case DisplayMask::GroupedWhole:
         return 0;
     case DisplayMask::OneDecimal:
         return 1;
@@ -65,12 +66,12 @@ std::string format(double value, DisplayMask mask) {
     case DisplayMask::ThreeDecimals:
         return " " + sign + digits;
     case DisplayMask::Grid:
-    case DisplayMask::GridWithZero: {
+    case DisplayMask::GridWithZero:
+    case DisplayMask::GroupedWhole: {
         const std::size_t point = std::min(digits.find('.'), digits.size());
-        std::string whole = digits.substr(0, point);
+        // A figure under one rand keeps its zero ("0.00", not ".00"): a bare point is misread.
+        const std::string whole = digits.substr(0, point);
         const std::string fraction = digits.substr(point);
-        if (whole == "0" && mask == DisplayMask::Grid)
-            whole.clear();
         std::string text = sign + groupThousands(whole) + fraction;
         if (mask == DisplayMask::GridWithZero)
             text += ' ';
@@ -93,6 +94,8 @@ std::optional<DisplayMask> maskFromPattern(std::string_view pattern) {
         return DisplayMask::Grid;
     if (pattern == "# ### ### ##0.00 ")
         return DisplayMask::GridWithZero;
+    if (pattern == "# ### ### ##0")
+        return DisplayMask::GroupedWhole;
     return std::nullopt;
 }
 

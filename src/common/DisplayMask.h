@@ -11,8 +11,9 @@ enum class DisplayMask {
     OneDecimal,    ///< " 0.0"
     TwoDecimals,   ///< " 0.00"
     ThreeDecimals, ///< " 0.000": rates
-    Grid,          ///< "# ### ### ###.00": thousands spaced, no leading zero
+    Grid,          ///< "# ### ### ###.00": thousands spaced; under one rand "0.50"
     GridWithZero,  ///< "# ### ### ##0.00 ": thousands spaced, a leading zero, a trailing blank
+    GroupedWhole,  ///< "# ### ### ##0": whole rand (or kilometres), thousands spaced
 };
 
 namespace DisplayFormat {

@@ -43,7 +43,12 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input) {
     const double workRepayment = result.repayment + loweredExtra;
     if (principal != 0 && rate != 0 && workRepayment != 0)
         result.savedPrincipal = principal;
-    const PeriodSearchResult found = LoanSearch::PER(principal, rate, workRepayment);
+    PeriodSearchResult found = LoanSearch::PER(principal, rate, workRepayment);
+    // The cent taken off is the search's own step: where it had no loan to work on or found
+    // no period, it is put back, so no repayment of -0.01 shows for a loan of nothing.
+    if (found.outcome == PeriodSearchOutcome::NoInputs ||
+        found.outcome == PeriodSearchOutcome::BeyondLimit)
+        found.repayment = result.repayment + input.extraPayment;
     result.workRepayment = found.repayment;
     result.message = found.message;
     result.extraPayment = input.extraPayment != 0 ? found.repayment - result.repayment : 0;

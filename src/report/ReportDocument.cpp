@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cerrno>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kDotsPerMetre = 3780; // 96 dots per inch
 constexpr double kFooterPixelSize = 11.0;
+/// A table keeps at least this many rows below its heading rows on the page where it starts.
+constexpr int kRowsKeptWithHeading = 3;
 
 QFont reportFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -72,6 +75,40 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
                                image);
     m_document.setHtml(html);
     keepHeadingsWithTheirText(m_document);
+    keepTablesOffPageFoot();
+}
+
+int ReportDocument::pageOf(double y) {
+    return int(std::floor(y / ReportPage::kBodyHeight));
+}
+
+void ReportDocument::keepTablesOffPageFoot() {
+    QAbstractTextDocumentLayout* layout = m_document.documentLayout();
+    // Earlier tables move later ones, so each is looked at once the ones above it are placed.
+    const QList<QTextFrame*> frames = m_document.rootFrame()->childFrames();
+    for (QTextFrame* frame : frames) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        const int headingRows = table->format().headerRowCount();
+        const int lastKept = std::min(table->rows(), headingRows + kRowsKeptWithHeading) - 1;
+        if (lastKept < 0)
+            continue;
+        // The table begins on paper with the paragraph that heads it.
+        const QTextBlock heading = m_document.findBlock(table->firstPosition()).previous();
+        if (!heading.isValid())
+            continue;
+        const double top = layout->blockBoundingRect(heading).top();
+        const QTextBlock lastKeptBlock = table->cellAt(lastKept, 0).lastCursorPosition().block();
+        const double keptBottom = layout->blockBoundingRect(lastKeptBlock).bottom();
+        if (pageOf(top) == pageOf(keptBottom - 1))
+            continue;
+        // The heading and the table go to the next page together.
+        QTextCursor before(heading);
+        QTextBlockFormat breakBefore;
+        breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        before.mergeBlockFormat(breakBefore);
+    }
 }
 
 int ReportDocument::pageCount() const {
@@ -109,7 +146,9 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const {
     const QRectF body(0, pageTop, kBodyWidth, kBodyHeight);
     painter.setClipRect(body);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = body;
+    // A line that starts the next page touches this one's foot: it is not drawn here (hidden by
+    // the clip, it would still be in the PDF's text).
+    context.clip = body.adjusted(0, 0, 0, -0.5);
     context.palette.setColor(QPalette::Text, Qt::black);
     m_document.documentLayout()->draw(&painter, context);
     painter.restore();

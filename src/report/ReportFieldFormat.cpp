@@ -16,7 +16,7 @@ struct NumberVariant {
 constexpr NumberVariant kMaskVariants[] = {
     {"_0", DisplayMask::Whole},       {"_1", DisplayMask::OneDecimal},
     {"_2", DisplayMask::TwoDecimals}, {"_3", DisplayMask::ThreeDecimals},
-    {"_grid", DisplayMask::Grid},
+    {"_grid", DisplayMask::Grid},     {"_g0", DisplayMask::GroupedWhole},
 };
 constexpr const char* kRaw = "_raw";
 constexpr const char* kDate = "_date";
@@ -60,13 +60,22 @@ QStringList keysOf(const TableColumn& column) {
     return keys;
 }
 
-void addField(kainjow::mustache::object& record, const TableColumn& column, const QVariant& value) {
+void addField(kainjow::mustache::object& record, const TableColumn& column, const QVariant& value,
+              const QSet<QString>* wanted) {
     const std::string name = column.name.toStdString();
+    // Only the texts the layout names are made: a long schedule has thousands of fields.
+    const auto wants = [&](const char* suffix) {
+        return !wanted || wanted->contains(column.name + QLatin1String(suffix));
+    };
+    const auto put = [&](const char* suffix, auto&& text) {
+        if (wants(suffix))
+            record[name + suffix] = data(text());
+    };
     const bool isNull = value.isNull() || !value.isValid();
     if (column.kind == ColumnKind::Text) {
         const QString text = isNull ? QString() : value.toString();
-        record[name] = data(text.toStdString());
-        record[name + kHas] = data(!text.trimmed().isEmpty());
+        put("", [&] { return text.toStdString(); });
+        put(kHas, [&] { return !text.trimmed().isEmpty(); });
         return;
     }
 
@@ -76,18 +85,21 @@ void addField(kainjow::mustache::object& record, const TableColumn& column, cons
         // An empty field, or text where a number belongs: show the text as it is.
         const std::string text = isNull ? std::string() : value.toString().toStdString();
         for (const QString& key : keysOf(column))
-            record[key.toStdString()] = data(text);
-        record[name + kHas] = data(!isNull && !text.empty());
+            if (!wanted || wanted->contains(key))
+                record[key.toStdString()] = data(text);
+        put(kHas, [&] { return !isNull && !text.empty(); });
         return;
     }
-    record[name] = data(column.kind == ColumnKind::Integer
-                            ? rawNumber(number, column.kind)
-                            : DisplayFormat::format(number, DisplayMask::GridWithZero));
+    put("", [&] {
+        return column.kind == ColumnKind::Integer
+                   ? rawNumber(number, column.kind)
+                   : DisplayFormat::format(number, DisplayMask::GridWithZero);
+    });
     for (const NumberVariant& variant : kMaskVariants)
-        record[name + variant.suffix] = data(DisplayFormat::format(number, variant.mask));
-    record[name + kRaw] = data(rawNumber(number, column.kind));
-    record[name + kDate] = data(dateOf(number));
-    record[name + kHas] = data(number != 0.0);
+        put(variant.suffix, [&] { return DisplayFormat::format(number, variant.mask); });
+    put(kRaw, [&] { return rawNumber(number, column.kind); });
+    put(kDate, [&] { return dateOf(number); });
+    put(kHas, [&] { return number != 0.0; });
 }
 
 } // namespace ReportFieldFormat

@@ -2,6 +2,7 @@
 
 #include "report/TableSchema.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -22,7 +23,8 @@
 ///                  F_1      " 0.0"    one decimal
 ///                  F_2      " 0.00"   two decimals
 ///                  F_3      " 0.000"  three decimals (rates)
-///                  F_grid   "# ### ### ###.00" (no leading zero: 0.50 shows ".50")
+///                  F_grid   "# ### ### ###.00" (0.50 shows "0.50")
+///                  F_g0     "# ### ### ##0"  whole rand or kilometres, thousands spaced
 ///                  F_raw    the value as stored, without formatting ("0.8", "226001.5")
 ///                  F_date   a day number shown as "dd/mm/yyyy" (empty for an unset date)
 ///                  F_has    true when the number is not 0
@@ -33,7 +35,9 @@ namespace ReportFieldFormat {
 /// Every tag name a field offers, F itself first.
 QStringList keysOf(const TableColumn& column);
 
-/// Puts the field's texts into a record's Mustache object under the names of keysOf.
-void addField(kainjow::mustache::object& record, const TableColumn& column, const QVariant& value);
+/// Puts the field's texts into a record's Mustache object under the names of keysOf; with
+/// `wanted`, only under the names it holds (the names a layout uses).
+void addField(kainjow::mustache::object& record, const TableColumn& column, const QVariant& value,
+              const QSet<QString>* wanted = nullptr);
 
 } // namespace ReportFieldFormat

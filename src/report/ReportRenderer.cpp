@@ -15,16 +15,19 @@ namespace {
 
 namespace mustache = kainjow::mustache;
 
-mustache::object recordObject(const ReportTable& table, const QVariantList* values) {
+mustache::object recordObject(const ReportTable& table, const QVariantList* values,
+                              const QSet<QString>& wanted) {
     mustache::object record;
     for (qsizetype i = 0; i < table.schema.columns.size(); ++i) {
         const QVariant value = values && i < values->size() ? values->at(i) : QVariant();
-        ReportFieldFormat::addField(record, table.schema.columns.at(i), value);
+        ReportFieldFormat::addField(record, table.schema.columns.at(i), value, &wanted);
     }
     return record;
 }
 
-mustache::data contextOf(const QList<ReportTable>& tables, PrintLanguage language) {
+/// The layout's data: the tables, with the texts of their fields that `wanted` names.
+mustache::data contextOf(const QList<ReportTable>& tables, PrintLanguage language,
+                         const QSet<QString>& wanted) {
     mustache::object root;
     // What the print itself tells the layout, beside the tables: its language.
     mustache::object print;
@@ -36,11 +39,11 @@ mustache::data contextOf(const QList<ReportTable>& tables, PrintLanguage languag
         if (table.isRowTable) {
             mustache::list rows;
             for (const QVariantList& values : table.records)
-                rows.emplace_back(recordObject(table, &values));
+                rows.emplace_back(recordObject(table, &values, wanted));
             root[name] = mustache::data(rows);
         } else {
-            root[name] = mustache::data(
-                recordObject(table, table.records.isEmpty() ? nullptr : &table.records.first()));
+            root[name] = mustache::data(recordObject(
+                table, table.records.isEmpty() ? nullptr : &table.records.first(), wanted));
         }
     }
     return mustache::data(root);
@@ -88,7 +91,8 @@ QString fillInLayout(const QString& reportFile, const QString& databasePath, con
         return {};
     }
     const PrintLanguage language = job ? job->language : PrintLanguage::English;
-    const std::string html = tmpl.render(contextOf(*tables, language));
+    const std::string html =
+        tmpl.render(contextOf(*tables, language, ReportTagCheck::namesUsed(*layout)));
     if (!tmpl.is_valid()) {
         error = QStringLiteral("The report file %1 could not be filled in: %2")
                     .arg(reportFile, QString::fromStdString(tmpl.error_message()));

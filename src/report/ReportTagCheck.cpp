@@ -3,7 +3,6 @@
 #include "report/ReportFieldFormat.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <vector>
 
@@ -179,14 +178,35 @@ QString ReportTagCheck::check(const std::string& layout, const QList<ReportTable
     return Checker(tables, reportFile, databasePath).run(layout);
 }
 
+namespace {
+
+/// A tag's name without its sigil ("#", "^", "/", "&", "{"); empty for a comment.
+QString tagName(const QString& content) {
+    QString name = content.trimmed();
+    if (name.startsWith(QLatin1Char('!')))
+        return {};
+    if (!name.isEmpty() && QStringLiteral("#^/&{").contains(name.front()))
+        name = name.mid(1).trimmed();
+    return name;
+}
+
+} // namespace
+
+QSet<QString> ReportTagCheck::namesUsed(const std::string& layout) {
+    QSet<QString> names;
+    forEachTag(layout, [&](const QString& content) {
+        const QString name = tagName(content);
+        if (!name.isEmpty())
+            names.insert(name.section(QLatin1Char('.'), -1));
+        return true;
+    });
+    return names;
+}
+
 QStringList ReportTagCheck::tablesNamed(const std::string& layout, const QStringList& tableNames) {
     QStringList named;
     forEachTag(layout, [&](const QString& content) {
-        QString name = content.trimmed();
-        if (name.startsWith(QLatin1Char('!')))
-            return true; // a comment names nothing
-        if (!name.isEmpty() && QStringLiteral("#^/&{").contains(name.front()))
-            name = name.mid(1).trimmed();
+        const QString name = tagName(content); // a comment names nothing
         const QString head = name.section(QLatin1Char('.'), 0, 0);
         if (tableNames.contains(head) && !named.contains(head))
             named.append(head);

@@ -3,6 +3,7 @@
 #include "report/ReportTable.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,4 +30,8 @@ public:
     /// only tables a report reads. A name inside a row table's section that happens to be a
     /// table's name counts too, which only reads one table more.
     static QStringList tablesNamed(const std::string& layout, const QStringList& tableNames);
+
+    /// Every name the layout's tags end with ("Num1" of {{Loans.Num1}}, "Capital_grid" of
+    /// {{Capital_grid}}): the only texts of a field that filling it in needs.
+    static QSet<QString> namesUsed(const std::string& layout);
 };

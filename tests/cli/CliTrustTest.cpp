@@ -116,7 +116,7 @@ TEST(CliTrust, AHugeIncomeIsRefusedAndNothingIsPoisoned) {
     const auto tax =
         run({"tax", "--income", "500000", "--pdf", pdf.toStdString()}, fs(folder.path()));
     EXPECT_EQ(tax.status, 0) << tax.err;
-    EXPECT_TRUE(pdfText(pdf).contains("103405"));
+    EXPECT_TRUE(pdfText(pdf).contains("103 405"));
 }
 
 TEST(CliTrust, OutputNeverReplacesTheProgramsOwnFiles) {

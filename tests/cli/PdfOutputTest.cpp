@@ -23,8 +23,8 @@ TEST(CliPdf, TaxPrintsTheWorkedSum) {
             fs(folder.path()));
     ASSERT_EQ(result.status, 0) << result.err;
     const QString text = pdfText(pdf);
-    for (const char* expected : {"ZovorAzi", "Taxable Income", "500000", "115762", "4068", "119830",
-                                 "16425", "103405", "24.0", "20.7", "Page 1 of 1"})
+    for (const char* expected : {"ZovorAzi", "Taxable Income", "500 000", "115 762", "4 068",
+                                 "119 830", "16 425", "103 405", "24.0", "20.7", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(expected)) << expected << " not in:\n" << text.toStdString();
 }
 
@@ -49,7 +49,7 @@ TEST(CliPdf, ReportDatabaseCanBeNamed) {
     }
     QSqlDatabase::removeDatabase("cli-pdf-check");
     EXPECT_EQ(written, 226001);
-    EXPECT_TRUE(pdfText(pdf).contains("226001"));
+    EXPECT_TRUE(pdfText(pdf).contains("226 001"));
 }
 
 TEST(CliPdf, AnnualCheckPrintsInAfrikaans) {

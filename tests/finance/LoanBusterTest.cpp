@@ -85,6 +85,18 @@ TEST(LoanBuster, NoPrincipalOrPeriodGivesNoRepaymentAndNoNegativeTotals) {
     }
 }
 
+TEST(LoanBuster, ALoanOfNothingShowsNoNegativeCentWithExtraPayments) {
+    // A fresh window (nothing typed), and a reopened one (its period starts at 0).
+    for (const LoanBusterInput& input :
+         {busterInput(0, 0, 0, 0), busterInput(100000, 10, 0, 0), busterInput(0, 10, 240, 0)}) {
+        const LoanBusterResult result = calculateLoanBuster(input);
+        EXPECT_EQ(result.withExtra.newRepayment, 0);
+        EXPECT_EQ(result.extraPayment, 0);
+        EXPECT_EQ(result.withExtra.newPeriod, 0);
+        EXPECT_EQ(result.withExtra.totalSaving, 0);
+    }
+}
+
 TEST(LoanBuster, AnExtraPaymentThatRepaysWithinAMonthEndsWithTheSearchsMessage) {
     const LoanBusterResult result = calculateLoanBuster(busterInput(1000, 12, 2, 5000));
     EXPECT_EQ(result.withExtra.newPeriod, 0);

@@ -68,7 +68,7 @@ TEST_F(ReportRunnerTest, PreviewShowsAtOnceWithTheCalculatorsTitle) {
     EXPECT_TRUE(preview->isVisible());
     EXPECT_FALSE(preview->isModal());
     EXPECT_TRUE(preview->isWindow());
-    EXPECT_TRUE(preview->document().plainText().contains("226002"));
+    EXPECT_TRUE(preview->document().plainText().contains("226 002"));
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
@@ -101,8 +101,8 @@ TEST_F(ReportRunnerTest, AnOpenPreviewKeepsTheFiguresItWasRunWith) {
               QString());
     ASSERT_TRUE(runner.run());
     ASSERT_TRUE(first);
-    EXPECT_TRUE(first->document().plainText().contains("226002"));
-    EXPECT_TRUE(runner.lastPreviewWindow()->document().plainText().contains("90000"));
+    EXPECT_TRUE(first->document().plainText().contains("226 002"));
+    EXPECT_TRUE(runner.lastPreviewWindow()->document().plainText().contains("90 000"));
 }
 
 TEST_F(ReportRunnerTest, TheReportFileStaysInTheProgramFolder) {
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TestProgramFolder& f, ReportRunner&) {
                     execSql(f.reportDatabase(), {"ALTER TABLE snaptax DROP COLUMN \"TAXCOM4/2\""});
                 },
-                [](const TestProgramFolder&) { return QStringLiteral("\"TAXCOM4/2_0\""); }}),
+                [](const TestProgramFolder&) { return QStringLiteral("\"TAXCOM4/2_g0\""); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ReportRunnerTest, WithoutAPrinterTheUserIsToldAndOfferedThePreview) {
@@ -198,7 +198,7 @@ TEST_F(ReportRunnerTest, PrintingSendsEveryPageToThePrinter) {
     EXPECT_EQ(openPreviews(), 0);
     const QString text = pdfText(printed);
     EXPECT_TRUE(text.contains("Tax commitment")) << text.toStdString();
-    EXPECT_TRUE(text.contains("24255"));
+    EXPECT_TRUE(text.contains("24 255"));
     EXPECT_TRUE(text.contains("Page 1 of 1"));
 }
 

@@ -24,7 +24,9 @@ std::string png(QChart* chart, QSize size) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 1); // fast compression: a printout waits for it
+    // Qt's PNG quality runs the other way from zlib's level: 80 is level 1, the fastest that
+    // still packs a chart's white well (1 would be level 9). A printout waits for it.
+    image.save(&buffer, "PNG", 80);
     return data.toStdString();
 }
 

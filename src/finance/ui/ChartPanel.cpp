@@ -4,14 +4,13 @@
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr QSize kChartSize(420, 210);
-
-} // namespace
+#include <algorithm>
 
 ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("chartPanel"));
@@ -35,7 +34,7 @@ ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_toggle);
     layout->addWidget(m_content);
-    setExpanded(false);
+    m_toggle->setText(QStringLiteral("\u00bb\nC\nh\na\nr\nt\ns"));
 }
 
 QChart* ChartPanel::chart(int index) const {
@@ -49,13 +48,15 @@ void ChartPanel::setCharts(const QList<QChart*>& charts) {
     for (QChart* chart : charts) {
         auto* view = new QChartView(chart, m_content);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setFixedSize(kChartSize);
+        view->setFixedSize(m_chartSize);
         view->setFocusPolicy(Qt::NoFocus);
         m_chartsLayout->addWidget(view);
         m_views.append(view);
     }
     if (QWidget* none = m_content->findChild<QWidget*>(QStringLiteral("lblNoChart")))
         none->setVisible(charts.isEmpty());
+    if (m_expanded)
+        fitWindow();
 }
 
 void ChartPanel::setExpanded(bool expanded) {
@@ -68,5 +69,60 @@ void ChartPanel::setExpanded(bool expanded) {
     m_toggle->setText(expanded ? QStringLiteral("\u00ab\nC\nh\na\nr\nt\ns")
                                : QStringLiteral("\u00bb\nC\nh\na\nr\nt\ns"));
     m_content->setVisible(expanded);
+    fitWindow();
     emit resized();
+}
+
+QRect ChartPanel::room() const {
+    const QWidget* window = parentWidget();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            return area->viewport()->rect();
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), window->size());
+}
+
+void ChartPanel::fitWindow() {
+    QWidget* window = parentWidget();
+    if (!window || !window->layout())
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    // What the sub-window adds around the calculator: its title bar and borders.
+    const QSize frame = sub ? sub->size() - window->size() : QSize(0, 0);
+
+    if (m_expanded) {
+        // The room the window lacks with its charts at their full size.
+        m_chartSize = kChartSize;
+        for (QChartView* view : m_views)
+            view->setFixedSize(m_chartSize);
+        window->layout()->activate();
+        const QSize full = window->sizeHint() + frame;
+        const QRect area = room();
+        const int charts = std::max(1, int(m_views.size()));
+        const int tooWide = std::max(0, full.width() - area.width());
+        const int tooHigh = std::max(0, full.height() - area.height());
+        // The charts give it up, down to their smallest size.
+        const double byWidth = double(kChartSize.width() - tooWide) / kChartSize.width();
+        const double byHeight =
+            double(kChartSize.height() * charts - tooHigh) / (kChartSize.height() * charts);
+        const double scale =
+            std::clamp(std::min(byWidth, byHeight),
+                       double(kSmallestChartSize.width()) / kChartSize.width(), 1.0);
+        m_chartSize = QSize(int(kChartSize.width() * scale), int(kChartSize.height() * scale));
+        for (QChartView* view : m_views)
+            view->setFixedSize(m_chartSize);
+    }
+    window->layout()->activate();
+    window->adjustSize();
+    if (!sub)
+        return;
+    sub->resize(window->size() + frame);
+    if (!m_expanded)
+        return;
+    // Inside the main window's area: moved left (and up) as far as the window must.
+    const QRect area = room();
+    QPoint at = sub->pos();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - sub->width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - sub->height())));
+    sub->move(at);
 }

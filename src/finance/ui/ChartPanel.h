@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QWidget>
 
 class QChart;
@@ -10,10 +11,16 @@ class QVBoxLayout;
 
 /// A collapsible panel of charts beside a calculator's own layout: collapsed, only its narrow
 /// "Charts" button shows; expanded, the charts stand one above the other. It never covers the
-/// calculator's fields.
+/// calculator's fields. Expanded, it takes its room inside the main window: the calculator's
+/// sub-window moves left as far as it must and the charts shrink until the whole window fits
+/// the main window's area (or the screen); collapsed, the window has its own size again.
 class ChartPanel : public QWidget {
     Q_OBJECT
 public:
+    /// The size a chart is drawn at when there is room, and the smallest it shrinks to.
+    static constexpr QSize kChartSize{420, 210};
+    static constexpr QSize kSmallestChartSize{210, 105};
+
     explicit ChartPanel(QWidget* parent = nullptr);
 
     /// Shows these charts in place of the previous ones; the panel owns them.
@@ -22,18 +29,26 @@ public:
     void clearCharts() { setCharts({}); }
     int chartCount() const { return int(m_views.size()); }
     QChart* chart(int index) const;
+    /// The size the charts are shown at.
+    QSize chartSize() const { return m_chartSize; }
 
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
 
 signals:
-    /// The panel was expanded or collapsed: its window may resize.
+    /// The panel was expanded or collapsed and its window resized.
     void resized();
 
 private:
+    /// Sizes the charts to the room the window has, then the window (and its sub-window).
+    void fitWindow();
+    /// Where the window may lie: the main window's area, else the screen.
+    QRect room() const;
+
     QToolButton* m_toggle;
     QWidget* m_content;
     QVBoxLayout* m_chartsLayout;
     QList<QChartView*> m_views;
+    QSize m_chartSize = kChartSize;
     bool m_expanded = false;
 };

@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QStackedBarSeries>
@@ -28,13 +29,34 @@ QChart* newChart(const QString& title) {
     return chart;
 }
 
-QValueAxis* randAxis(double largest) {
+/// The unit a rand axis counts in: whole rand for small amounts, else thousands or millions of
+/// rand, so that no label needs more than four digits before its point and the axis says so.
+struct RandUnit {
+    double rand;       ///< rand in one unit
+    const char* title; ///< what the axis says it counts
+};
+
+/// Room above the largest amount, so the top of a bar or line never touches the frame.
+constexpr double kHeadroom = 1.05;
+
+RandUnit randUnit(double largest) {
+    const double top = largest * kHeadroom;
+    if (top < 1e3)
+        return {1, "R"};
+    if (top < 1e6)
+        return {1e3, "R thousand"};
+    return {1e6, "R million"};
+}
+
+QValueAxis* randAxis(double largest, const RandUnit& unit) {
     auto* axis = new QValueAxis;
-    axis->setRange(0, largest > 0 ? largest * 1.05 : 1);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setTickCount(6);
+    const double top = largest / unit.rand;
+    axis->setRange(0, top > 0 ? top * kHeadroom : 1);
+    axis->setTickCount(5);
     axis->applyNiceNumbers();
-    axis->setTitleText(QStringLiteral("R"));
+    // Small figures keep a decimal, so no two ticks read the same.
+    axis->setLabelFormat(axis->max() < 10 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    axis->setTitleText(QString::fromLatin1(unit.title));
     return axis;
 }
 
@@ -46,14 +68,15 @@ QChart* balanceChart(const MonthlySchedule& months) {
     series->setName(QStringLiteral("Balance"));
     series->setColor(kCapitalColour);
     double largest = 0;
-    if (!months.rows.empty()) {
+    if (!months.rows.empty())
         largest = months.rows.front().balance + months.rows.front().capital;
-        series->append(0, largest);
-    }
-    for (const AmortisationRow& row : months.rows) {
-        series->append(row.row / 12.0, row.balance);
+    for (const AmortisationRow& row : months.rows)
         largest = std::max(largest, row.balance);
-    }
+    const RandUnit unit = randUnit(largest);
+    if (!months.rows.empty())
+        series->append(0, (months.rows.front().balance + months.rows.front().capital) / unit.rand);
+    for (const AmortisationRow& row : months.rows)
+        series->append(row.row / 12.0, row.balance / unit.rand);
     chart->addSeries(series);
     chart->legend()->hide();
     auto* years = new QValueAxis;
@@ -67,7 +90,7 @@ QChart* balanceChart(const MonthlySchedule& months) {
     years->setTitleText(QStringLiteral("Years"));
     chart->addAxis(years, Qt::AlignBottom);
     series->attachAxis(years);
-    QValueAxis* rand = randAxis(largest);
+    QValueAxis* rand = randAxis(largest, unit);
     chart->addAxis(rand, Qt::AlignLeft);
     series->attachAxis(rand);
     return chart;
@@ -79,32 +102,36 @@ QChart* yearlyChart(const std::vector<AmortisationRow>& years) {
     auto* interest = new QBarSet(QStringLiteral("Interest"));
     capital->setColor(kCapitalColour);
     interest->setColor(kInterestColour);
-    QStringList labels;
     double largest = 0;
-    for (const AmortisationRow& year : years) {
-        *capital << year.capital;
-        *interest << year.interest;
+    for (const AmortisationRow& year : years)
         largest = std::max(largest, year.capital + year.interest);
-        labels << QString::number(year.row);
+    const RandUnit unit = randUnit(largest);
+    for (const AmortisationRow& year : years) {
+        *capital << year.capital / unit.rand;
+        *interest << year.interest / unit.rand;
     }
     auto* series = new QStackedBarSeries;
     series->append(capital);
     series->append(interest);
     series->setBarWidth(0.8);
     chart->addSeries(series);
-    auto* axisYears = new QBarCategoryAxis;
-    axisYears->append(labels);
-    axisYears->setTitleText(QStringLiteral("Year"));
-    // A long loan's years stand upright in a smaller type, so every one of them is legible.
-    if (years.size() > 15) {
-        axisYears->setLabelsAngle(-90);
-        QFont small = axisYears->labelsFont();
-        small.setPointSizeF(small.pointSizeF() * 0.7);
-        axisYears->setLabelsFont(small);
+    // The bars stand at 0, 1, 2, ... for years 1, 2, 3, ...; a long loan names every fifth year
+    // (and the first), so each label has room to show whole.
+    auto* axisYears = new QCategoryAxis;
+    axisYears->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int count = int(years.size());
+    axisYears->setRange(-0.5, std::max(count, 1) - 0.5);
+    const int every = count > 15 ? 5 : 1;
+    for (int index = 0; index < count; ++index) {
+        const int year = years[static_cast<std::size_t>(index)].row;
+        if (index == 0 || year % every == 0)
+            axisYears->append(QString::number(year), index);
     }
+    axisYears->setTitleText(QStringLiteral("Year"));
+    axisYears->setGridLineVisible(false);
     chart->addAxis(axisYears, Qt::AlignBottom);
     series->attachAxis(axisYears);
-    QValueAxis* rand = randAxis(largest);
+    QValueAxis* rand = randAxis(largest, unit);
     chart->addAxis(rand, Qt::AlignLeft);
     series->attachAxis(rand);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -117,22 +144,23 @@ QChart* comparisonChart(const LoanComparison& comparison) {
     interest->setColor(kInterestColour);
     QStringList labels;
     double largest = 0;
-    for (const ComparisonTerm& term : comparison.terms) {
-        *interest << term.totalInterest;
+    for (const ComparisonTerm& term : comparison.terms)
         largest = std::max(largest, term.totalInterest);
+    const RandUnit unit = randUnit(largest);
+    for (const ComparisonTerm& term : comparison.terms) {
+        *interest << term.totalInterest / unit.rand;
         labels << QString::fromStdString(term.label);
     }
+    // The bars carry no figures of their own: a bar is too narrow for a rand amount, and the
+    // grid and the printout's table beside the chart give every figure to the cent.
     auto* series = new QBarSeries;
     series->append(interest);
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(9);
     chart->addSeries(series);
     auto* terms = new QBarCategoryAxis;
     terms->append(labels);
     chart->addAxis(terms, Qt::AlignBottom);
     series->attachAxis(terms);
-    QValueAxis* rand = randAxis(largest);
+    QValueAxis* rand = randAxis(largest, unit);
     chart->addAxis(rand, Qt::AlignLeft);
     series->attachAxis(rand);
     chart->legend()->hide();

@@ -11,6 +11,7 @@
 #include "controls/WaitCursor.h"
 #include "finance/FinancePrint.h"
 #include "finance/ui/FinanceJobs.h"
+#include "finance/ui/PrintFrameRoom.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -142,6 +143,7 @@ void frmDayBal::buildWindow() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPrintFrame();
+    PrintFrameRoom::reserve(layout, m_printFrame);
 
     setTabOrder(m_capital, m_start);
     setTabOrder(m_start, m_end);

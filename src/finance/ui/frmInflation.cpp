@@ -9,6 +9,7 @@
 #include "controls/WaitCursor.h"
 #include "finance/FinancePrint.h"
 #include "finance/ui/FinanceJobs.h"
+#include "finance/ui/PrintFrameRoom.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -131,6 +132,7 @@ void frmInflation::buildWindow() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPrintFrame();
+    PrintFrameRoom::reserve(layout, m_printFrame);
 
     setTabOrder(m_cost, m_period);
     setTabOrder(m_period, m_rate);

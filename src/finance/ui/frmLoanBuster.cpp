@@ -11,6 +11,7 @@
 #include "finance/LoanMode.h"
 #include "finance/PeriodSearch.h"
 #include "finance/ui/FinanceJobs.h"
+#include "finance/ui/PrintFrameRoom.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -141,6 +142,7 @@ void frmLoanBuster::buildWindow() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPrintFrame();
+    PrintFrameRoom::reserve(layout, m_printFrame);
 
     setTabOrder(m_principal, m_period);
     setTabOrder(m_period, m_rate);

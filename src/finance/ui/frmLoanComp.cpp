@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -121,11 +120,6 @@ void frmLoanComp::buildWindow() {
     outer->addLayout(form);
     outer->addWidget(m_charts);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    connect(m_charts, &ChartPanel::resized, this, [this] {
-        adjustSize();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->adjustSize();
-    });
 
     buildPrintFrame();
 

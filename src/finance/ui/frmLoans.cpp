@@ -7,6 +7,7 @@
 #include "controls/WaitCursor.h"
 #include "finance/AmortisationSchedule.h"
 #include "finance/PeriodSearch.h"
+#include "finance/RateSearch.h"
 #include "finance/ui/ChartPanel.h"
 #include "finance/ui/FinanceCharts.h"
 #include "finance/ui/FinanceJobs.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -146,7 +146,6 @@ void frmLoans::buildFields() {
     m_charts = new ChartPanel(this);
     outer->addWidget(m_charts);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    connect(m_charts, &ChartPanel::resized, this, &frmLoans::relayout);
 
     m_gridFrame = new LoanGridFrame(this);
 }
@@ -211,6 +210,10 @@ void frmLoans::chooseMode(LoanMode chosen) {
     m_context.state.loan.mode = std::string(LoanModes::text(chosen));
     m_modes[static_cast<std::size_t>(chosen)]->setChecked(true);
     m_modeText->setText(QString::fromUtf8(LoanModes::text(chosen)));
+    // A solved rate shows as the search found it, above the typed limit too (then with
+    // "   Error" beside it); a typed rate keeps the limit.
+    m_rate->setMaximum(chosen == LoanMode::InterestRate ? LoanSearch::kRateSearchCeiling
+                                                        : kLoanRateLimit);
     const std::array<NumericEntry*, 4> fields = {m_repayment, m_principal, m_period, m_rate};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const bool solved = i == static_cast<std::size_t>(chosen);
@@ -314,12 +317,6 @@ void frmLoans::refreshCharts() {
     }
     m_charts->setCharts(
         {FinanceCharts::balanceChart(*months), FinanceCharts::yearlyChart(years->rows)});
-}
-
-void frmLoans::relayout() {
-    adjustSize();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->adjustSize();
 }
 
 void frmLoans::showPrintFrame() {

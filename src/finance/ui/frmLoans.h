@@ -43,7 +43,6 @@ private:
     void refreshCharts();
     void showPrintFrame();
     void print(short destination);
-    void relayout();
 
     std::array<QRadioButton*, 4> m_modes{};
     NumericEntry* m_principal = nullptr;

@@ -89,6 +89,10 @@ TEST_F(LoanWindow, RateAbove50ShowsError) {
     click("cmdCalculate");
     EXPECT_GT(state.loan.rate, 50);
     EXPECT_TRUE(window->findChild<QLabel*>("lblError")->isVisible());
+    // The rate shows as found, not cut to the field's limit of 50 for typing.
+    EXPECT_EQ(field("numIntRate")->value(), state.loan.rate);
+    EXPECT_EQ(field("numIntRate")->text().toStdString(),
+              DisplayFormat::format(state.loan.rate, DisplayMask::ThreeDecimals));
     type("numMonRePay", "90");
     click("cmdCalculate");
     EXPECT_FALSE(window->findChild<QLabel*>("lblError")->isVisible());
@@ -134,7 +138,7 @@ TEST_F(LoanWindow, GridsOfA25MonthLoan) {
     click("cmdAnnAmort");
     EXPECT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(grid->model()->index(2, 0).data().toString(), "3");
-    EXPECT_EQ(grid->model()->index(2, 3).data().toString().trimmed(), ".00");
+    EXPECT_EQ(grid->model()->index(2, 3).data().toString().trimmed(), "0.00");
     EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(state.amortisation.annualStatus, 2);
     EXPECT_EQ(state.amortisation.fullYears, 2);

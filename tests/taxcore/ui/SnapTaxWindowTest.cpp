@@ -207,8 +207,9 @@ TEST_F(SnapTaxFixture, PrintoutShowsTheWorkedSum) {
     QString text;
     for (int page = 0; page < document.pageCount(); ++page)
         text += document.getAllText(page).text();
-    for (const char* expected : {"ZovorAzi", "Taxable Income", "500000", "115762", "4068", "119830",
-                                 "16425", "103405", "Average rate before rebates", "24.0", "20.7"})
+    for (const char* expected :
+         {"ZovorAzi", "Taxable Income", "500 000", "115 762", "4 068", "119 830", "16 425",
+          "103 405", "Average rate before rebates", "24.0", "20.7"})
         EXPECT_TRUE(text.contains(expected)) << expected << " missing from:\n"
                                              << text.toStdString();
 }

@@ -1,0 +1,125 @@
+// How a long report falls on its pages: a table's headings on every page it runs over, and no
+// table starting at a page's foot. Read back from the PDF, page by page.
+#include "common/PrintJob.h"
+#include "report/ReportRenderer.h"
+#include "report/ReportTestSupport.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ReportTestSupport;
+
+namespace {
+
+/// The pages of a PDF, each without blanks.
+QStringList pagesOf(const QString& pdf) {
+    return squeezed(pdfText(pdf).replace(QChar('\f'), QChar('|'))).split('|');
+}
+
+/// A 600-month loan of R 1 500 000 at 11.75 %: its record and monthly schedule, as the loan
+/// window prints them (the balance of the last month is a rounding away from nothing).
+PrintJob longLoan() {
+    PrintJob job;
+    job.reportFile = "LonrepaA.rpt";
+    job.title = "Loan";
+    job.table = "Loans";
+    job.record = {{"Heading", std::string("Monthly repayment")},
+                  {"Num1", 1500000.0},
+                  {"Num2", 600.0},
+                  {"Num3", 11.75},
+                  {"Num4", 14781.38},
+                  {"YearMon", std::string("Month")}};
+    job.rowTable = "Amort";
+    double balance = 1500000.0;
+    for (short month = 1; month <= 600; ++month) {
+        const double capital = month == 600 ? balance : 14781.38 - balance * 11.75 / 1200;
+        balance = month == 600 ? 1e-9 : balance - capital;
+        job.rows.push_back({{"Year", month},
+                            {"Capital", capital},
+                            {"Interest", 14781.38 - capital},
+                            {"Required", balance}});
+    }
+    return job;
+}
+
+} // namespace
+
+TEST(ReportPages, TheLoanScheduleRepeatsItsHeadingsOnEveryPageItRunsOver) {
+    TestProgramFolder folder;
+    const QString pdf = folder.file("loan.pdf");
+    ASSERT_EQ(
+        ReportRenderer::renderPrintPdf(longLoan(), folder.path(), folder.reportDatabase(), pdf),
+        QString());
+    const QStringList pages = pagesOf(pdf);
+    ASSERT_GT(pages.size(), 3);
+    // The loan and its charts fill page 1; the schedule starts on page 2 with its heading,
+    // never as the last lines of a page.
+    EXPECT_FALSE(pages[0].contains("Amortisationschedule")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("AmortisationscheduleMonthCapitalpaymentInterestpaymentBalance1"))
+        << pages[1].toStdString();
+    for (int page = 2; page < pages.size(); ++page)
+        EXPECT_TRUE(pages[page].contains("MonthCapitalpaymentInterestpaymentBalance"))
+            << "page " << page + 1 << ": " << pages[page].toStdString();
+    // The last balance, a rounding away from nothing, reads 0.00, not .00.
+    const QString lastPage = pdfText(pdf).split(QChar('\f')).last();
+    EXPECT_TRUE(lastPage.contains(QRegularExpression(QStringLiteral("(^|\\s)0\\.00\\s"))))
+        << lastPage.toStdString();
+}
+
+namespace {
+
+/// A layout of `lines` lines of text, then a heading and a table of the Amort rows.
+QString tableAfterLines(int lines) {
+    return QStringLiteral("<p>Line</p>").repeated(lines) +
+           "<p>Schedule heading</p><table><thead><tr><td>Month</td><td>Capital</td></tr></thead>"
+           "{{#Amort}}<tr><td>Row{{Year}}</td><td>{{Capital}}</td></tr>{{/Amort}}</table>";
+}
+
+PrintJob scheduleJob(const char* reportFile) {
+    PrintJob job;
+    job.reportFile = reportFile;
+    job.rowTable = "Amort";
+    for (short month = 1; month <= 40; ++month)
+        job.rows.push_back({{"Year", month}, {"Capital", 100.0 * month}});
+    return job;
+}
+
+} // namespace
+
+TEST(ReportPages, ATableNeverStartsAtAPageFoot) {
+    TestProgramFolder folder;
+    const PrintJob job = scheduleJob("foot.rpt");
+    // Whatever the text above it, the heading, the table's headings and its first three rows
+    // stand together on one page: the lines move the table across the foot of page 1.
+    for (int lines = 24; lines <= 40; ++lines) {
+        SCOPED_TRACE(lines);
+        writeFile(folder.file("foot.rpt"), tableAfterLines(lines));
+        const QString pdf = folder.file("foot.pdf");
+        ASSERT_EQ(ReportRenderer::renderPrintPdf(job, folder.path(), folder.reportDatabase(), pdf),
+                  QString());
+        const QStringList pages = pagesOf(pdf);
+        const auto withHeading = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
+            return page.contains("Scheduleheading");
+        });
+        ASSERT_NE(withHeading, pages.end());
+        EXPECT_TRUE(withHeading->contains("ScheduleheadingMonthCapitalRow1100.00Row2200.00Row3"))
+            << pages.join("|").toStdString();
+    }
+}
+
+TEST(ReportPages, ATableWithRoomForItsFirstRowsStaysWhereItIs) {
+    TestProgramFolder folder;
+    writeFile(folder.file("room.rpt"), tableAfterLines(20));
+    const QString pdf = folder.file("room.pdf");
+    ASSERT_EQ(ReportRenderer::renderPrintPdf(scheduleJob("room.rpt"), folder.path(),
+                                             folder.reportDatabase(), pdf),
+              QString());
+    const QStringList pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("ScheduleheadingMonthCapitalRow1100.00Row2200.00Row3"));
+    EXPECT_TRUE(pages[1].startsWith("MonthCapitalRow")) << "the headings again on page 2";
+}
