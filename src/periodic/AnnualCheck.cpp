@@ -5,7 +5,8 @@
 #include "periodic/PeriodicMessages.h"
 
 CheckOutcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& input,
-                                                       const PeriodicSetup& setup) const {
+                                                       const PeriodicSetup& setup,
+                                                       Working* working) const {
     const TaxYear2023& year = m_rules.year();
     if (input.startDate < year.firstDay || input.startDate > year.lastDay)
         return CheckError{PeriodicMessages::kIncorrectDate, PeriodicMessages::startDateOutOfRange(),
@@ -35,6 +36,9 @@ CheckOutcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& i
         }
         return m_rules.MedicalCreditForPeriod(r.beneficiariesByMonth, r.monthsCovered);
     };
+    terms.working = working;
+    terms.beneficiariesByMonth = &r.beneficiariesByMonth;
+    terms.monthsCovered = &r.monthsCovered;
     PeriodCheckFigures::of(m_rules, terms, pay, setup).copyInto(r);
 
     r.siteAmount = 0;

@@ -14,9 +14,11 @@ public:
     explicit AnnualCheck(const TaxYear2023& year = TaxYear2023::standard()) : m_rules(year) {}
 
     /// Works out every result, or says why the dates do not allow it (a start date outside the
-    /// tax year, an end date before the start date or after the year's end).
+    /// tax year, an end date before the start date or after the year's end). With a
+    /// `working`, the steps are written there, the PAYE after the credits last.
     CheckOutcome<AnnualCheckResult> calculate(const AnnualCheckInput& input,
-                                              const PeriodicSetup& setup) const;
+                                              const PeriodicSetup& setup,
+                                              Working* working = nullptr) const;
 
 private:
     PayrollRules m_rules;

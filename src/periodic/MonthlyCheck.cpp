@@ -27,7 +27,8 @@ std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const TaxYe
 } // namespace
 
 CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput& input,
-                                                         const PeriodicSetup& setup) const {
+                                                         const PeriodicSetup& setup,
+                                                         Working* working) const {
     if (auto error = checkDates(input, m_rules.year()))
         return *error;
 
@@ -42,6 +43,8 @@ CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput
     terms.feesTaxCredit = [&] {
         return m_rules.MedicalCreditForPeriod(PayPeriod::Month, input.beneficiaries);
     };
+    terms.working = working;
+    terms.beneficiaries = input.beneficiaries;
     PeriodCheckFigures::of(m_rules, terms, input.pay, setup).copyInto(r);
     return r;
 }

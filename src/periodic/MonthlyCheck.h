@@ -14,9 +14,11 @@ public:
     explicit MonthlyCheck(const TaxYear2023& year = TaxYear2023::standard()) : m_rules(year) {}
 
     /// Works out every result, or says why the dates do not allow it: a date outside the tax
-    /// year, dates in two different months, or a start day after the end day.
+    /// year, dates in two different months, or a start day after the end day. With a
+    /// `working`, the steps are written there, the total tax deduction last.
     CheckOutcome<MonthlyCheckResult> calculate(const MonthlyCheckInput& input,
-                                               const PeriodicSetup& setup) const;
+                                               const PeriodicSetup& setup,
+                                               Working* working = nullptr) const;
 
 private:
     PayrollRules m_rules;

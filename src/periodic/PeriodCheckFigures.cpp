@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "periodic/IncomeMeasures.h"
+#include "periodic/PeriodCheckWorking.h"
 
 PeriodCheckFigures PeriodCheckFigures::of(const PayrollRules& rules, const PeriodCheckTerms& terms,
                                           const PayItems& pay, const PeriodicSetup& setup) {
@@ -14,6 +15,12 @@ PeriodCheckFigures PeriodCheckFigures::of(const PayrollRules& rules, const Perio
     const double remuneration = IncomeMeasures::fundRemuneration(pay, f.taxableTravelAllowance);
     f.allowableFundDeduction = rules.RetirementFundDeduction(
         pay.employerFund, pay.employeeFund, remuneration, rules.FundDeductionCap(terms.period));
+    Working* const w = terms.working;
+    if (w) {
+        PeriodCheckWorking::payItems(*w, pay, setup, f.taxableTravelAllowance);
+        PeriodCheckWorking::fundDeduction(*w, rules, terms.period, pay, remuneration,
+                                          f.allowableFundDeduction);
+    }
 
     PeriodTaxInput taxInput;
     taxInput.period = terms.period;
@@ -24,7 +31,10 @@ PeriodCheckFigures PeriodCheckFigures::of(const PayrollRules& rules, const Perio
     taxInput.days = terms.days;
     taxInput.normalDays = terms.normalDays;
     taxInput.wholeRandTaxes = terms.wholeRandTaxes;
-    f.periodTax = rules.PeriodTax(taxInput);
+    if (w)
+        PeriodCheckWorking::regularTaxableIncome(*w, taxInput.regularIncome,
+                                                 f.allowableFundDeduction);
+    f.periodTax = rules.PeriodTax(taxInput, w);
     f.taxLiability = f.periodTax.taxLiability;
 
     f.allowableFundDeductionWholeRand = Rounding::nearestRand(f.allowableFundDeduction);
@@ -40,5 +50,12 @@ PeriodCheckFigures PeriodCheckFigures::of(const PayrollRules& rules, const Perio
                                                        pay.employeeMedical, f.feesTaxCredit);
     f.totalTaxDeduction =
         rules.NetTaxDeduction(f.taxLiability, f.feesTaxCredit, f.additionalCredit);
+    if (w) {
+        PeriodCheckWorking::wholeRand(*w, f);
+        if (terms.withUifAndLevy)
+            PeriodCheckWorking::uifAndLevy(*w, f, setup, pay);
+        PeriodCheckWorking::credits(*w, rules, terms, pay, f);
+        PeriodCheckWorking::totalTaxDeduction(*w, f);
+    }
     return f;
 }

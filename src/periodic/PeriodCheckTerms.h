@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/Working.h"
 #include "taxcore/PayPeriod.h"
+#include "taxcore/PayrollRules.h"
 
 #include <functional>
 
@@ -23,4 +25,12 @@ struct PeriodCheckTerms {
     /// The fees tax credit of the period's beneficiaries: asked only when the employer's or the
     /// employee's medical contribution is above 0 (otherwise the credit is 0).
     std::function<double()> feesTaxCredit;
+
+    /// Where the check writes its working; none (the default) when only the results are wanted.
+    Working* working = nullptr;
+    /// For the working only: the beneficiaries of a period within one month, or, for the annual
+    /// check, the count of each month of the tax year and the months the period covers.
+    short beneficiaries = 0;
+    const PayrollRules::MonthCounts* beneficiariesByMonth = nullptr;
+    const PayrollRules::MonthFlags* monthsCovered = nullptr;
 };

@@ -40,7 +40,8 @@ ShortPeriodCheck::ShortPeriodCheck(PayPeriod period, const TaxYear2023& year)
 }
 
 CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeriodCheckInput& input,
-                                                                 const PeriodicSetup& setup) const {
+                                                                 const PeriodicSetup& setup,
+                                                                 Working* working) const {
     if (auto error = checkDayCounts(m_period, input))
         return *error;
 
@@ -51,6 +52,8 @@ CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeri
     terms.feesTaxCredit = [&] {
         return m_rules.MedicalCreditForPeriod(m_period, input.beneficiaries);
     };
+    terms.working = working;
+    terms.beneficiaries = input.beneficiaries;
     ShortPeriodCheckResult r;
     PeriodCheckFigures::of(m_rules, terms, input.pay, setup).copyInto(r);
     return r;

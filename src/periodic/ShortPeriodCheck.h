@@ -18,9 +18,11 @@ public:
     PayPeriod period() const { return m_period; }
 
     /// Works out every result, or (fortnight and week) says why the day counts do not allow
-    /// it: this period longer than the normal one, or a count of 0 or less.
+    /// it: this period longer than the normal one, or a count of 0 or less. With a `working`,
+    /// the steps are written there, the total tax deduction last.
     CheckOutcome<ShortPeriodCheckResult> calculate(const ShortPeriodCheckInput& input,
-                                                   const PeriodicSetup& setup) const;
+                                                   const PeriodicSetup& setup,
+                                                   Working* working = nullptr) const;
 
 private:
     PayPeriod m_period;

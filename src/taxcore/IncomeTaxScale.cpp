@@ -18,7 +18,8 @@ TaxOnIncome IncomeTaxScale::lookup(double taxableIncome) const {
     tax.floor = bracket->floor;
     tax.ceiling = bracket->ceiling;
     tax.baseTax = bracket->baseTax;
-    tax.portionTax = (taxableIncome - bracket->floor) * bracket->rate / 100;
+    tax.excess = taxableIncome - bracket->floor;
+    tax.portionTax = tax.excess * bracket->rate / 100;
     tax.totalTax = tax.baseTax + tax.portionTax;
     return tax;
 }

@@ -8,6 +8,7 @@ struct TaxOnIncome {
     double floor = 0;      ///< floor of the bracket
     double ceiling = 0;    ///< ceiling of the bracket
     double baseTax = 0;    ///< tax on the floor
+    double excess = 0;     ///< the income above the floor
     double portionTax = 0; ///< tax on the portion above the floor
     double totalTax = 0;   ///< baseTax + portionTax
 };

@@ -2,6 +2,7 @@
 
 #include "common/DaySerial.h"
 #include "common/Rounding.h"
+#include "taxcore/PeriodTaxWorking.h"
 
 #include <stdexcept>
 
@@ -151,32 +152,35 @@ double PayrollRules::PeriodsPerYear(PayPeriod period) const {
     return 1;
 }
 
-PeriodTaxResult PayrollRules::PeriodTax(const PeriodTaxInput& input) const {
+PeriodTaxResult PayrollRules::PeriodTax(const PeriodTaxInput& input, Working* working) const {
     const double rebate = RebateForAge(input.age, m_year);
     switch (input.period) {
     case PayPeriod::Annual:
-        return annualTax(input, rebate);
+        return annualTax(input, rebate, working);
     case PayPeriod::Month:
-        return monthTax(input, rebate);
+        return monthTax(input, rebate, working);
     case PayPeriod::Fortnight:
     case PayPeriod::Week:
     case PayPeriod::Day:
-        return shortPeriodTax(input, rebate);
+        return shortPeriodTax(input, rebate, working);
     }
     return {};
 }
 
 // A part year is annualised by 365 / days; the two taxes are floored at 0 (and cut to whole
 // rand first when the check has travel allowance or commissions).
-PeriodTaxResult PayrollRules::annualTax(const PeriodTaxInput& input, double rebate) const {
+PeriodTaxResult PayrollRules::annualTax(const PeriodTaxInput& input, double rebate,
+                                        Working* working) const {
     requirePositive(input.days, "the number of days");
     const bool fullYear = input.days >= m_year.daysPerYear;
     PeriodTaxResult r;
     r.annualEquivalent =
         (fullYear ? input.regularIncome : input.regularIncome * m_year.daysPerYear / input.days) +
         input.bonus;
-    double withBonus = m_scale.lookup(r.annualEquivalent).totalTax - rebate;
-    double withoutBonus = m_scale.lookup(r.annualEquivalent - input.bonus).totalTax - rebate;
+    const TaxOnIncome scaleWithBonus = m_scale.lookup(r.annualEquivalent);
+    const TaxOnIncome scaleWithoutBonus = m_scale.lookup(r.annualEquivalent - input.bonus);
+    double withBonus = scaleWithBonus.totalTax - rebate;
+    double withoutBonus = scaleWithoutBonus.totalTax - rebate;
     if (input.wholeRandTaxes) {
         withBonus = Rounding::floorRand(withBonus);
         withoutBonus = Rounding::floorRand(withoutBonus);
@@ -187,29 +191,38 @@ PeriodTaxResult PayrollRules::annualTax(const PeriodTaxInput& input, double reba
     r.regularTax =
         fullYear ? r.taxWithoutBonus : r.taxWithoutBonus * input.days / m_year.daysPerYear;
     r.taxLiability = atLeastZero(r.regularTax + r.bonusTax);
+    if (working)
+        PeriodTaxWorking{input, r, scaleWithoutBonus, scaleWithBonus, rebate, 1}.write(*working,
+                                                                                     m_year);
     return r;
 }
 
 // A month's pay is annualised by the normal days of the month over the days worked; both
 // taxes are floored at 0.
-PeriodTaxResult PayrollRules::monthTax(const PeriodTaxInput& input, double rebate) const {
+PeriodTaxResult PayrollRules::monthTax(const PeriodTaxInput& input, double rebate,
+                                       Working* working) const {
     requirePositive(input.days, "the days worked");
     requirePositive(input.normalDays, "the normal days");
     PeriodTaxResult r;
     r.annualEquivalent =
         input.regularIncome * (input.normalDays / input.days) * m_year.monthsPerYear + input.bonus;
-    r.taxWithBonus = atLeastZero(m_scale.lookup(r.annualEquivalent).totalTax - rebate);
-    r.taxWithoutBonus =
-        atLeastZero(m_scale.lookup(r.annualEquivalent - input.bonus).totalTax - rebate);
+    const TaxOnIncome scaleWithBonus = m_scale.lookup(r.annualEquivalent);
+    const TaxOnIncome scaleWithoutBonus = m_scale.lookup(r.annualEquivalent - input.bonus);
+    r.taxWithBonus = atLeastZero(scaleWithBonus.totalTax - rebate);
+    r.taxWithoutBonus = atLeastZero(scaleWithoutBonus.totalTax - rebate);
     r.bonusTax = r.taxWithBonus - r.taxWithoutBonus;
     r.regularTax = (r.taxWithoutBonus / m_year.monthsPerYear) * input.days / input.normalDays;
     r.taxLiability = atLeastZero(r.regularTax + r.bonusTax);
+    if (working)
+        PeriodTaxWorking{input, r, scaleWithoutBonus, scaleWithBonus, rebate, m_year.monthsPerYear}
+            .write(*working, m_year);
     return r;
 }
 
 // Fortnight, week and day: neither tax is floored on its own, so the rebate lowers only the
 // regular part and the bonus tax is the plain difference of the two scale totals.
-PeriodTaxResult PayrollRules::shortPeriodTax(const PeriodTaxInput& input, double rebate) const {
+PeriodTaxResult PayrollRules::shortPeriodTax(const PeriodTaxInput& input, double rebate,
+                                             Working* working) const {
     const double periods = PeriodsPerYear(input.period);
     const bool byDays = input.period != PayPeriod::Day;
     if (byDays) {
@@ -219,11 +232,16 @@ PeriodTaxResult PayrollRules::shortPeriodTax(const PeriodTaxInput& input, double
     PeriodTaxResult r;
     const double factor = byDays ? periods * input.normalDays / input.days : periods;
     r.annualEquivalent = input.regularIncome * factor + input.bonus;
-    r.taxWithBonus = m_scale.lookup(r.annualEquivalent).totalTax;
-    r.taxWithoutBonus = m_scale.lookup(r.annualEquivalent - input.bonus).totalTax;
+    const TaxOnIncome scaleWithBonus = m_scale.lookup(r.annualEquivalent);
+    const TaxOnIncome scaleWithoutBonus = m_scale.lookup(r.annualEquivalent - input.bonus);
+    r.taxWithBonus = scaleWithBonus.totalTax;
+    r.taxWithoutBonus = scaleWithoutBonus.totalTax;
     r.bonusTax = r.taxWithBonus - r.taxWithoutBonus;
     r.regularTax = byDays ? (r.taxWithoutBonus - rebate) / periods * input.days / input.normalDays
                           : (r.taxWithoutBonus - rebate) / periods;
     r.taxLiability = atLeastZero(r.regularTax + r.bonusTax);
+    if (working)
+        PeriodTaxWorking{input, r, scaleWithoutBonus, scaleWithBonus, rebate, periods}.write(
+            *working, m_year);
     return r;
 }

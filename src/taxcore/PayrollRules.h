@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Working.h"
 #include "taxcore/IncomeTaxScale.h"
 #include "taxcore/PayPeriod.h"
 #include "taxcore/PeriodTaxInput.h"
@@ -77,8 +78,9 @@ public:
 
     /// Tax of a period: the regular income annualised with the bonus added whole, two scale
     /// lookups (with and without the bonus), the rebate for the age, and the result brought
-    /// back to the period with the bonus tax added in full.
-    PeriodTaxResult PeriodTax(const PeriodTaxInput& input) const;
+    /// back to the period with the bonus tax added in full. With a `working`, the steps are
+    /// written there (see PeriodTaxWorking for the lines it expects before them).
+    PeriodTaxResult PeriodTax(const PeriodTaxInput& input, Working* working = nullptr) const;
 
     /// Tax after the medical credits: tax - (fees credit + additional credit) when above 0,
     /// else 0.
@@ -91,9 +93,10 @@ public:
     double PeriodsPerYear(PayPeriod period) const;
 
 private:
-    PeriodTaxResult annualTax(const PeriodTaxInput& input, double rebate) const;
-    PeriodTaxResult monthTax(const PeriodTaxInput& input, double rebate) const;
-    PeriodTaxResult shortPeriodTax(const PeriodTaxInput& input, double rebate) const;
+    PeriodTaxResult annualTax(const PeriodTaxInput& input, double rebate, Working* working) const;
+    PeriodTaxResult monthTax(const PeriodTaxInput& input, double rebate, Working* working) const;
+    PeriodTaxResult shortPeriodTax(const PeriodTaxInput& input, double rebate,
+                                   Working* working) const;
 
     const TaxYear2023& m_year;
     IncomeTaxScale m_scale;

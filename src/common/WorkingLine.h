@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// What a working line's figure counts.
+enum class WorkingUnit {
+    Rand,
+    Percent,    ///< a rate in percent: it enters a product as its hundredth
+    CentsPerKm, ///< a cost a kilometre in cents: it enters a product as rand (its hundredth)
+    Factor,     ///< a plain multiplier or divisor (periods a year, a share of the days)
+    Days,
+    Months,
+    Years,
+    Kilometres,
+    Count, ///< beneficiaries, beneficiary-months, steps
+};
+
+/// How a working line's figure is made from the lines it names (WorkingLine::from, in order).
+enum class WorkingRule {
+    Given,        ///< typed in, a standing choice or a figure of the tax year: made from nothing
+    Sum,          ///< the named lines added
+    Difference,   ///< the first named line less the others
+    Product,      ///< the named lines multiplied (a percentage or cents as its hundredth)
+    Quotient,     ///< the first named line divided by the others
+    LargerOf,     ///< the largest of the named lines
+    SmallerOf,    ///< the smallest of the named lines
+    NotBelowZero, ///< the named line, or 0 where it is below 0
+    NearestRand,  ///< the named line to the nearest rand, halves to the even rand
+    FloorRand,    ///< the named line cut down to whole rand
+    Lookup,       ///< read from a table (the scale's bracket, a cost table's row) by the named line
+    Search,       ///< what a search established; the text gives the neighbour that proves it
+};
+
+/// A line's text in the domain's own words: English, and Afrikaans where the calculator also
+/// prints in Afrikaans (empty otherwise).
+struct WorkingText {
+    WorkingText(std::string english = {}, std::string afrikaans = {})
+        : english(std::move(english)), afrikaans(std::move(afrikaans)) {}
+
+    std::string english;
+    std::string afrikaans;
+};
+
+/// One step of a calculation's working: a stable key, its text, its figure with its unit, and
+/// how it is made from earlier lines of the same working.
+struct WorkingLine {
+    std::string key;
+    WorkingText text;
+    double value = 0;
+    WorkingUnit unit = WorkingUnit::Rand;
+    WorkingRule rule = WorkingRule::Given;
+    std::vector<std::string> from; ///< keys of earlier lines, in the order the rule takes them
+};
