@@ -193,7 +193,7 @@ PeriodTaxResult PayrollRules::annualTax(const PeriodTaxInput& input, double reba
     r.taxLiability = atLeastZero(r.regularTax + r.bonusTax);
     if (working)
         PeriodTaxWorking{input, r, scaleWithoutBonus, scaleWithBonus, rebate, 1}.write(*working,
-                                                                                     m_year);
+                                                                                       m_year);
     return r;
 }
 

@@ -24,9 +24,8 @@ void writeWorking(Working& w, const ZovorAziResult& r, double taxLessRebate,
     w.add("taxLessRebate", {"Tax before rebates less the rebate"}, taxLessRebate, U::Rand,
           R::Difference, {"taxBeforeRebates", "rebate"});
     if (r.taxCommitment > 0)
-        w.add("averageRateAfterRebates", {"Average rate after rebates"},
-              r.averageRateAfterRebates, U::Percent, R::Quotient,
-              {"taxLessRebate", "taxableIncome"});
+        w.add("averageRateAfterRebates", {"Average rate after rebates"}, r.averageRateAfterRebates,
+              U::Percent, R::Quotient, {"taxLessRebate", "taxableIncome"});
     w.add("taxCommitment", {"Tax for the year (never below 0)"}, r.taxCommitment, U::Rand,
           R::NotBelowZero, {"taxLessRebate"});
 }

@@ -31,8 +31,7 @@ TEST(WorkingCheck, AcceptsAWorkingThatAddsUp) {
 }
 
 TEST(WorkingCheck, FindsASumThatIsACentOut) {
-    EXPECT_THAT(WorkingFaults(bracketWorking(119830.02)),
-                ElementsAre(HasSubstr("tax: 119830.02")));
+    EXPECT_THAT(WorkingFaults(bracketWorking(119830.02)), ElementsAre(HasSubstr("tax: 119830.02")));
 }
 
 TEST(WorkingCheck, FindsALastLineThatIsNotTheAnswer) {
@@ -44,16 +43,15 @@ TEST(WorkingCheck, FindsALineNamedBeforeItIsWrittenAndAFigureThatIsNotFinite) {
     Working w;
     w.add("total", {"Total"}, 1, WorkingUnit::Rand, WorkingRule::Sum, {"later"});
     w.add("later", {"Later"}, std::numeric_limits<double>::infinity(), WorkingUnit::Rand);
-    EXPECT_THAT(WorkingFaults(w), ElementsAre(HasSubstr("not written before"),
-                                              HasSubstr("not finite")));
+    EXPECT_THAT(WorkingFaults(w),
+                ElementsAre(HasSubstr("not written before"), HasSubstr("not finite")));
 }
 
 TEST(WorkingCheck, RoundingsAndFloorsComeOutAgain) {
     Working w;
     w.add("amount", {"Amount"}, -2.5, WorkingUnit::Rand);
     w.add("floored", {"Not below 0"}, 0, WorkingUnit::Rand, WorkingRule::NotBelowZero, {"amount"});
-    w.add("nearest", {"Nearest rand"}, -2, WorkingUnit::Rand, WorkingRule::NearestRand,
-          {"amount"});
+    w.add("nearest", {"Nearest rand"}, -2, WorkingUnit::Rand, WorkingRule::NearestRand, {"amount"});
     w.add("wrong", {"Cut to rand"}, -2, WorkingUnit::Rand, WorkingRule::FloorRand, {"amount"});
     EXPECT_THAT(WorkingFaults(w), ElementsAre(HasSubstr("wrong:")));
 }

@@ -124,3 +124,18 @@ std::vector<std::string> WorkingFaults(const Working& working, double answer) {
                          std::to_string(answer));
     return faults;
 }
+
+std::string WorkingListing(const Working& working) {
+    static const char* const kRules[] = {"given",        "sum",        "difference", "product",
+                                         "quotient",     "larger of",  "smaller of", "not below 0",
+                                         "nearest rand", "floor rand", "lookup",     "search"};
+    std::string text;
+    for (const WorkingLine& line : working.lines()) {
+        text += line.key + " = " + std::to_string(line.value) + "  [" +
+                kRules[static_cast<int>(line.rule)] + "]";
+        for (const std::string& name : line.from)
+            text += " " + name;
+        text += "  " + line.text.english + "\n";
+    }
+    return text;
+}

@@ -13,3 +13,7 @@ std::vector<std::string> WorkingFaults(const Working& working);
 
 /// The faults, and also a last line whose figure is not `answer` to the cent.
 std::vector<std::string> WorkingFaults(const Working& working, double answer);
+
+/// The working as lines of text (key, figure, unit, rule and the lines it is made from), for a
+/// failing test's message.
+std::string WorkingListing(const Working& working);

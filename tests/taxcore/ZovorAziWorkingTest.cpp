@@ -47,16 +47,16 @@ TEST_P(ZovorAziWorkingCases, EveryLineComesOutAgainAndTheLastIsTheTax) {
     EXPECT_THAT(WorkingFaults(working, r.taxCommitment), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Incomes, ZovorAziWorkingCases,
-    ::testing::Values(ZovorAziWorkingCase{"nothing", 0, 40},
-                      ZovorAziWorkingCase{"below_the_rebate", 90000, 40},
-                      ZovorAziWorkingCase{"first_rand_of_the_26_bracket", 226001, 40},
-                      ZovorAziWorkingCase{"secondary_rebate", 500000, 65},
-                      ZovorAziWorkingCase{"tertiary_rebate", 500000, 75},
-                      ZovorAziWorkingCase{"top_bracket", 2000000, 80},
-                      ZovorAziWorkingCase{"negative_income", -1000, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Incomes, ZovorAziWorkingCases,
+                         ::testing::Values(ZovorAziWorkingCase{"nothing", 0, 40},
+                                           ZovorAziWorkingCase{"below_the_rebate", 90000, 40},
+                                           ZovorAziWorkingCase{"first_rand_of_the_26_bracket",
+                                                               226001, 40},
+                                           ZovorAziWorkingCase{"secondary_rebate", 500000, 65},
+                                           ZovorAziWorkingCase{"tertiary_rebate", 500000, 75},
+                                           ZovorAziWorkingCase{"top_bracket", 2000000, 80},
+                                           ZovorAziWorkingCase{"negative_income", -1000, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZovorAziWorking, NoWorkingIsWrittenUnlessAsked) {
     // The default leaves the result alone: the same figures with or without a working.
