@@ -1,5 +1,6 @@
 #include "package/ForwardPackage.h"
 
+#include "package/PackageWorking.h"
 #include "taxcore/IncomeTaxScale.h"
 
 namespace ForwardPackage {
@@ -20,7 +21,8 @@ double fundContribution(double package, double percentage, double amount) {
 } // namespace
 
 void workingValues(const PackageInput& in, const StandingChoices2023& choices,
-                   const PackageBasis& b, const PayrollRules& rules, PackageResult& r) {
+                   const PackageBasis& b, const PayrollRules& rules, PackageResult& r,
+                   Working* working) {
     const double package = in.requiredNetOrPackage;
     r.employeeFund = fundContribution(package, choices.pensionCont, in.employeeFundAmount);
     r.employerFund = fundContribution(package, choices.employerPenCont, in.employerFundAmount);
@@ -32,9 +34,8 @@ void workingValues(const PackageInput& in, const StandingChoices2023& choices,
     const double taxableOfPeriod =
         package - in.travelAllowance + b.taxableTravel + b.carFringeBenefit - r.fundDeductionLimit;
     r.taxableIncome = atLeastZero(b.periodsPerYear * taxableOfPeriod);
-    r.taxDue =
-        atLeastZero(IncomeTaxScale(rules.year()).lookup(r.taxableIncome).totalTax - b.rebate) /
-        b.periodsPerYear;
+    const TaxOnIncome scale = IncomeTaxScale(rules.year()).lookup(r.taxableIncome);
+    r.taxDue = atLeastZero(scale.totalTax - b.rebate) / b.periodsPerYear;
 
     r.uifRemuneration = b.carFringeBenefit + package - in.travelAllowance + b.taxableTravel;
     const UifAmounts uif = rules.UifContributions(r.uifRemuneration, b.uifCeiling,
@@ -42,6 +43,9 @@ void workingValues(const PackageInput& in, const StandingChoices2023& choices,
     r.employeeUif = uif.employee;
     r.employerUif = uif.employer;
     r.skillsLevy = rules.SkillsLevy(r.uifRemuneration - r.fundDeductionLimit, choices.skillLevy);
+    if (working)
+        PackageWorking(*working, in, choices, b, rules.year())
+            .forwardValues(r, taxableOfPeriod, scale);
 }
 
 } // namespace ForwardPackage

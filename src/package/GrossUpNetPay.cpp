@@ -1,5 +1,7 @@
 #include "package/GrossUpNetPay.h"
 
+#include "package/PackageWorking.h"
+
 namespace {
 
 constexpr double kPercent = 100;
@@ -22,7 +24,7 @@ double GrossUpNetPay::fundContribution(double cashSalary, double percentage, dou
            percentage / kPercent;
 }
 
-GrossUpTrial GrossUpNetPay::trial(double cashSalary) const {
+GrossUpTrial GrossUpNetPay::trial(double cashSalary, Working* working) const {
     const PackageInput& in = m_input;
     const PackageBasis& b = m_basis;
     GrossUpTrial t;
@@ -38,7 +40,8 @@ GrossUpTrial GrossUpNetPay::trial(double cashSalary) const {
                                    in.employerMedical - b.credits;
     t.taxableBeforeFloor = b.periodsPerYear * taxableOfPeriod;
     t.taxableIncome = atLeastZero(t.taxableBeforeFloor);
-    t.taxDue = atLeastZero(m_scale.lookup(t.taxableIncome).totalTax - b.rebate) / b.periodsPerYear;
+    const TaxOnIncome scale = m_scale.lookup(t.taxableIncome);
+    t.taxDue = atLeastZero(scale.totalTax - b.rebate) / b.periodsPerYear;
 
     t.uifRemuneration = b.carFringeBenefit + cashSalary + b.taxableTravel +
                         in.otherTaxableFringeBenefits + b.otherExpenses + in.employerMedical +
@@ -54,5 +57,8 @@ GrossUpTrial GrossUpNetPay::trial(double cashSalary) const {
     const double taxBorne = t.taxDue > b.credits ? t.taxDue : b.credits;
     t.netPay = cashSalary + in.travelAllowance - t.employeeFund - b.medicalDeductions -
                t.employeeUif - taxBorne;
+    if (working)
+        PackageWorking(*working, in, m_choices, b, year())
+            .grossUpTrial(t, taxableOfPeriod, scale, taxBorne);
     return t;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Working.h"
 #include "package/GrossUpTrial.h"
 #include "package/PackageBasis.h"
 #include "package/PackageInput.h"
@@ -15,7 +16,8 @@ public:
     GrossUpNetPay(const PackageInput& input, const StandingChoices2023& choices,
                   const TaxYear2023& year = TaxYear2023::standard());
 
-    GrossUpTrial trial(double cashSalary) const;
+    /// The trial of one cash salary; with a `working`, its steps are written there.
+    GrossUpTrial trial(double cashSalary, Working* working = nullptr) const;
 
     const PackageBasis& basis() const { return m_basis; }
     const TaxYear2023& year() const { return m_rules.year(); }

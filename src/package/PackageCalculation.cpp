@@ -5,7 +5,10 @@
 #include "package/GrossUpSearch.h"
 #include "package/PackageBasis.h"
 #include "package/PackageMessages.h"
+#include "package/PackageWorking.h"
 #include "taxcore/PayrollRules.h"
+
+#include <optional>
 
 namespace {
 
@@ -86,15 +89,17 @@ PackageResult PackageCalculation::resultsAfterStop(const PackageInput& in,
 }
 
 PackageOutcome PackageCalculation::calculate(const PackageInput& input,
-                                             const StandingChoices2023& choices) const {
+                                             const StandingChoices2023& choices,
+                                             Working* working) const {
     if (input.requiredNetOrPackage == 0)
         return PackageStop{PackageStop::Reason::NothingToWork, {}, {}, false};
-    return input.direction == PackageDirection::GrossUp ? grossUp(input, choices)
-                                                        : forward(input, choices);
+    return input.direction == PackageDirection::GrossUp ? grossUp(input, choices, working)
+                                                        : forward(input, choices, working);
 }
 
 PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
-                                           const StandingChoices2023& choices) const {
+                                           const StandingChoices2023& choices,
+                                           Working* working) const {
     if (fringeBenefitsAboveNet(in))
         return PackageStop{PackageStop::Reason::FringeBenefitsAboveNet,
                            {},
@@ -109,7 +114,14 @@ PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
 
     const PayrollRules rules(m_year);
     const PackageBasis& b = netPay.basis();
-    const GrossUpTrial t = netPay.trial(*salary);
+    std::optional<PackageWorking> written;
+    if (working) {
+        written.emplace(*working, in, choices, b, m_year);
+        written->inputsAndBasis();
+        const GrossUpTrial below = netPay.trial(*salary - 1);
+        written->search(netPay.trial(*salary), *salary > 1 ? &below : nullptr);
+    }
+    const GrossUpTrial t = netPay.trial(*salary, working);
     PackageResult r = startResult(in, b);
     r.cashSalary = t.cashSalary;
     r.netPay = t.netPay;
@@ -121,22 +133,33 @@ PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
     r.employeeUif = t.employeeUif;
     r.employerUif = t.employerUif;
     r.skillsLevy = t.skillsLevy;
-    r.fundDeductionLimit = rules.RetirementFundDeduction(
-        t.employerFund, t.employeeFund,
-        t.cashSalary + in.employerMedical + in.employeeMedical + b.taxableTravel + t.employerFund,
-        b.fundCap);
+    const double fundRemuneration =
+        t.cashSalary + in.employerMedical + in.employeeMedical + b.taxableTravel + t.employerFund;
+    r.fundDeductionLimit =
+        rules.RetirementFundDeduction(t.employerFund, t.employeeFund, fundRemuneration, b.fundCap);
     finishCommon(in, rules, r);
     grossUpTotals(in, r);
+    if (written) {
+        written->fundLimit({"cashSalary", "employerMedical", "employeeMedical",
+                            "taxableTravelAllowance", "employerFund"},
+                           fundRemuneration, t.employerFund, t.employeeFund, r.fundDeductionLimit);
+        written->answers(r);
+    }
     return r;
 }
 
 PackageOutcome PackageCalculation::forward(const PackageInput& in,
-                                           const StandingChoices2023& choices) const {
+                                           const StandingChoices2023& choices,
+                                           Working* working) const {
     const PayrollRules rules(m_year);
     const PackageBasis b = PackageBasis::of(in, choices, rules);
     PackageResult r = startResult(in, b);
-    ForwardPackage::workingValues(in, choices, b, rules, r);
+    if (working)
+        PackageWorking(*working, in, choices, b, m_year).inputsAndBasis();
+    ForwardPackage::workingValues(in, choices, b, rules, r, working);
     finishCommon(in, rules, r);
     forwardTotals(in, r);
+    if (working)
+        PackageWorking(*working, in, choices, b, m_year).answers(r);
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Working.h"
 #include "package/PackageInput.h"
 #include "package/PackageOutcome.h"
 #include "taxcore/StandingChoices2023.h"
@@ -18,7 +19,10 @@ class PackageCalculation {
 public:
     explicit PackageCalculation(const TaxYear2023& year = TaxYear2023::standard()) : m_year(year) {}
 
-    PackageOutcome calculate(const PackageInput& input, const StandingChoices2023& choices) const;
+    /// With a `working`, the steps are written there, the total cost to the company last; a
+    /// calculation that stops writes nothing.
+    PackageOutcome calculate(const PackageInput& input, const StandingChoices2023& choices,
+                             Working* working = nullptr) const;
 
     /// What a window shows after a calculation that stopped without a result: the working
     /// values it kept from its last completed calculation (`kept`; all 0 after load), with the
@@ -28,8 +32,10 @@ public:
     static PackageResult resultsAfterStop(const PackageInput& input, const PackageResult& kept);
 
 private:
-    PackageOutcome grossUp(const PackageInput& input, const StandingChoices2023& choices) const;
-    PackageOutcome forward(const PackageInput& input, const StandingChoices2023& choices) const;
+    PackageOutcome grossUp(const PackageInput& input, const StandingChoices2023& choices,
+                           Working* working) const;
+    PackageOutcome forward(const PackageInput& input, const StandingChoices2023& choices,
+                           Working* working) const;
 
     const TaxYear2023& m_year;
 };
