@@ -29,6 +29,8 @@ enum class WorkingRule {
     NotBelowZero, ///< the named line, or 0 where it is below 0
     NearestRand,  ///< the named line to the nearest rand, halves to the even rand
     FloorRand,    ///< the named line cut down to whole rand
+    Cut,          ///< the named line cut down to the places its text names (less than a cent)
+    Negated,      ///< the named line with its sign turned (a claim against income)
     Lookup,       ///< read from a table (the scale's bracket, a cost table's row) by the named line
     Search,       ///< what a search established; the text gives the neighbour that proves it
 };

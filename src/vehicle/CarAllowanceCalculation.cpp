@@ -21,17 +21,17 @@ TravelAllowanceRecord withDeemedResultsCleared(TravelAllowanceRecord record) {
 } // namespace
 
 CarAllowanceOutcome CalculateCarAllowance(const TravelAllowanceRecord& record, int startDate,
-                                          int endDate, const TaxYear2023& year) {
+                                          int endDate, const TaxYear2023& year, Working* working) {
     TravelAllowanceRecord current = record;
     current.periodDays = static_cast<double>(endDate) - startDate + 1;
 
     if (current.recordKept == 1) {
-        const TravelAllowanceRecord calculated = CalcActualCostClaim(current, year);
+        const TravelAllowanceRecord calculated = CalcActualCostClaim(current, year, working);
         return {calculated, calculated, false};
     }
     if (current.vehicleValue == 0 || current.periodDays == 0 || current.businessKmKept == 0) {
         return {current, withDeemedResultsCleared(current), true};
     }
-    const TravelAllowanceRecord calculated = CalcDeemedCostClaim(current, year);
+    const TravelAllowanceRecord calculated = CalcDeemedCostClaim(current, year, working);
     return {calculated, calculated, false};
 }

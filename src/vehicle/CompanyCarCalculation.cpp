@@ -1,6 +1,7 @@
 #include "vehicle/CompanyCarCalculation.h"
 
 #include "common/Rounding.h"
+#include "vehicle/CompanyCarWorking.h"
 #include "vehicle/DeemedCostTable.h"
 
 namespace CompanyCarCalculation {
@@ -147,10 +148,11 @@ private:
 
 } // namespace
 
-CompanyCarPass CompCarCalc(CompanyCarRegister cars, const TaxYear2023& year) {
+CompanyCarPass CompCarCalc(CompanyCarRegister cars, const TaxYear2023& year, Working* working) {
     CompanyCarPass pass;
     pass.results.assign(cars.carCount, CompanyCarResult{});
-    const CarSteps steps(cars, sumOfDays(cars), year);
+    const double daysOfAllCars = sumOfDays(cars);
+    const CarSteps steps(cars, daysOfAllCars, year);
 
     for (int i = 1; i <= cars.carCount; ++i) {
         CompanyCarRecord& car = cars.records[i];
@@ -175,14 +177,18 @@ CompanyCarPass CompCarCalc(CompanyCarRegister cars, const TaxYear2023& year) {
         pass.totalSarsClaim += pass.results[i - 1].SARSDeductionClaim;
     }
     pass.cars = std::move(cars);
+    if (working) {
+        WriteCompanyCarWorking(*working, pass, daysOfAllCars, year);
+    }
     return pass;
 }
 
-CompanyCarPass CalculateCompanyCars(CompanyCarRegister cars, const TaxYear2023& year) {
+CompanyCarPass CalculateCompanyCars(CompanyCarRegister cars, const TaxYear2023& year,
+                                    Working* working) {
     if (cars.carCount == 1) {
         cars.records[1].FB3802ThisCar = cars.Actual3802;
     }
-    return CompCarCalc(CompCarCalc(std::move(cars), year).cars, year);
+    return CompCarCalc(CompCarCalc(std::move(cars), year).cars, year, working);
 }
 
 CompanyCarPrintPass PrintCalc(CompanyCarRegister cars,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Working.h"
 #include "taxcore/TaxYear2023.h"
 #include "vehicle/CompanyCarPass.h"
 #include "vehicle/CompanyCarPrintPass.h"
@@ -17,15 +18,18 @@
 /// keeps in the records; the work is linear in the number of cars.
 namespace CompanyCarCalculation {
 
-/// One pass over the cars (the company car window's CompCarCalc).
+/// One pass over the cars (the company car window's CompCarCalc). With a `working`, the pass
+/// writes the steps of every car there, the total adjustment last.
 CompanyCarPass CompCarCalc(CompanyCarRegister cars,
-                           const TaxYear2023& year = TaxYear2023::standard());
+                           const TaxYear2023& year = TaxYear2023::standard(),
+                           Working* working = nullptr);
 
 /// The Calculate button: with exactly one car, that car's code 3802 amount becomes the
 /// register's total first; then the pass runs twice, so that the split the first pass works
-/// out is what the window shows.
+/// out is what the window shows. A `working` is written by the second pass.
 CompanyCarPass CalculateCompanyCars(CompanyCarRegister cars,
-                                    const TaxYear2023& year = TaxYear2023::standard());
+                                    const TaxYear2023& year = TaxYear2023::standard(),
+                                    Working* working = nullptr);
 
 /// The print's pass (PrintCalc): the results of every car afresh, except the SARS claims and
 /// the code 3802 and payroll amounts, which start from the window's last pass `lastPass`.

@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "vehicle/DeemedCostTable.h"
+#include "vehicle/TravelClaimWorking.h"
 #include "vehicle/TravelDistanceSplit.h"
 
 #include <cmath>
@@ -12,9 +13,14 @@ constexpr double kCentsPerRand = 100;
 /// The fixed cost a kilometre is cut to whole millionths of a rand before it becomes cents.
 constexpr double kFixedRateScale = 1000000;
 
+/// The allowance received, or the ceiling when none was entered.
+double claimLimit(double allowanceReceived, const TaxYear2023& year) {
+    return allowanceReceived == 0 ? year.travelClaimLimit : allowanceReceived;
+}
+
 /// The claim never exceeds the allowance received, or the ceiling when none was entered.
 double capToAllowance(double claim, double allowanceReceived, const TaxYear2023& year) {
-    const double limit = allowanceReceived == 0 ? year.travelClaimLimit : allowanceReceived;
+    const double limit = claimLimit(allowanceReceived, year);
     return claim > limit ? limit : claim;
 }
 
@@ -26,7 +32,8 @@ void writeDistance(TravelAllowanceRecord& record, const TravelDistance& distance
 
 } // namespace
 
-TravelAllowanceRecord CalcDeemedCostClaim(TravelAllowanceRecord record, const TaxYear2023& year) {
+TravelAllowanceRecord CalcDeemedCostClaim(TravelAllowanceRecord record, const TaxYear2023& year,
+                                          Working* working) {
     writeDistance(record, SplitTravelDistance(record, year));
 
     const DeemedCost cost = DeemedCostTable(year).LookupDeemedCost(record.vehicleValue);
@@ -36,6 +43,7 @@ TravelAllowanceRecord CalcDeemedCostClaim(TravelAllowanceRecord record, const Ta
 
     const double days = record.periodDays;
     double fixedPerKm = record.totalKm >= 1 ? record.fixedCost / record.totalKm : 0;
+    const double fixedPerKmOfYear = fixedPerKm;
     if (days > 0 && days < year.daysPerYear) {
         fixedPerKm = fixedPerKm * (days / year.daysPerYear);
     }
@@ -50,11 +58,19 @@ TravelAllowanceRecord CalcDeemedCostClaim(TravelAllowanceRecord record, const Ta
         record.fixedCostRate + record.fuelCostRate + record.maintenanceCostRate;
     record.deductionClaim = totalRate * record.businessKm / kCentsPerRand;
     record.totalCostRate = Rounding::halfEven(totalRate, 1);
+    const double claimBeforeCap = record.deductionClaim;
     record.deductionClaim = capToAllowance(record.deductionClaim, record.allowanceReceived, year);
+    if (working) {
+        TravelClaimWorking::distance(*working, record);
+        TravelClaimWorking::deemedClaim(*working, record, cost, fixedPerKmOfYear, fixedPerKm,
+                                        claimBeforeCap, claimLimit(record.allowanceReceived, year),
+                                        year);
+    }
     return record;
 }
 
-TravelAllowanceRecord CalcActualCostClaim(TravelAllowanceRecord record, const TaxYear2023& year) {
+TravelAllowanceRecord CalcActualCostClaim(TravelAllowanceRecord record, const TaxYear2023& year,
+                                          Working* working) {
     record.totalCosts = record.fuelOil + record.repairsMaintenance + record.insuranceLicence +
                         record.otherExpenses + record.wearAndTear + record.leasePayments;
     writeDistance(record, SplitTravelDistance(record, year));
@@ -66,8 +82,15 @@ TravelAllowanceRecord CalcActualCostClaim(TravelAllowanceRecord record, const Ta
                                     ? record.totalCosts * record.businessKm / record.totalKm
                                     : 0;
         record.privateUse = record.totalCosts - record.deductionClaim;
+        const double claimBeforeCap = record.deductionClaim;
         record.deductionClaim =
             capToAllowance(record.deductionClaim, record.allowanceReceived, year);
+        if (working) {
+            TravelClaimWorking::actualCosts(*working, record);
+            TravelClaimWorking::distance(*working, record);
+            TravelClaimWorking::actualClaimByDistance(*working, record, claimBeforeCap,
+                                                      claimLimit(record.allowanceReceived, year));
+        }
         return record;
     }
 
@@ -75,19 +98,23 @@ TravelAllowanceRecord CalcActualCostClaim(TravelAllowanceRecord record, const Ta
     // maintenance the employee is taken to bear.
     const double value = record.vehicleValue;
     const double days = record.periodDays;
+    TravelClaimWorking::DeemedPrivateUse deemed;
     double privateUse =
         value * year.deemedPrivateUseRate * year.monthsPerYear * days / year.daysPerYear;
+    deemed.ofValue = privateUse;
     if (value > 0) {
         if (record.includeFuel == 1) {
-            privateUse = privateUse - year.deemedFuelUseRate * value * days / year.daysPerYear *
-                                          year.monthsPerYear;
+            deemed.fuel =
+                year.deemedFuelUseRate * value * days / year.daysPerYear * year.monthsPerYear;
+            privateUse = privateUse - *deemed.fuel;
             record.fuelCostRate = year.deemedFuelCentsPerKm;
         } else {
             record.fuelCostRate = 0;
         }
         if (record.includeMaintenance == 1) {
-            privateUse = privateUse - year.deemedMaintenanceUseRate * value * days /
-                                          year.daysPerYear * year.monthsPerYear;
+            deemed.maintenance = year.deemedMaintenanceUseRate * value * days / year.daysPerYear *
+                                 year.monthsPerYear;
+            privateUse = privateUse - *deemed.maintenance;
             record.maintenanceCostRate = year.deemedMaintenanceCentsPerKm;
         } else {
             record.maintenanceCostRate = 0;
@@ -96,8 +123,14 @@ TravelAllowanceRecord CalcActualCostClaim(TravelAllowanceRecord record, const Ta
     record.privateUse = privateUse > record.totalCosts ? 0 : privateUse;
     const double claim = record.totalCosts - privateUse;
     record.deductionClaim = claim < 0 ? 0 : claim;
+    const double claimBeforeCap = record.deductionClaim;
     if (record.allowanceReceived != 0 && record.allowanceReceived < record.deductionClaim) {
         record.deductionClaim = record.allowanceReceived;
+    }
+    if (working) {
+        TravelClaimWorking::actualCosts(*working, record);
+        TravelClaimWorking::distance(*working, record);
+        TravelClaimWorking::actualClaimByValue(*working, record, year, deemed, claimBeforeCap);
     }
     return record;
 }

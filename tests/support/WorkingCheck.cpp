@@ -69,6 +69,11 @@ std::optional<double> recomputed(const WorkingLine& line,
         return Rounding::nearestRand(first);
     case WorkingRule::FloorRand:
         return Rounding::floorRand(first);
+    case WorkingRule::Negated:
+        return -first;
+    case WorkingRule::Cut:
+        // Cut down by less than a hundredth of the unit: the line stands as it is when it is.
+        return line.value <= first && first - line.value < 0.01 ? line.value : first;
     }
     return std::nullopt;
 }
@@ -128,7 +133,8 @@ std::vector<std::string> WorkingFaults(const Working& working, double answer) {
 std::string WorkingListing(const Working& working) {
     static const char* const kRules[] = {"given",        "sum",        "difference", "product",
                                          "quotient",     "larger of",  "smaller of", "not below 0",
-                                         "nearest rand", "floor rand", "lookup",     "search"};
+                                         "nearest rand", "floor rand", "cut",        "negated",
+                                         "lookup",       "search"};
     std::string text;
     for (const WorkingLine& line : working.lines()) {
         text += line.key + " = " + std::to_string(line.value) + "  [" +

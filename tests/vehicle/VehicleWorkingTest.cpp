@@ -1,0 +1,150 @@
+#include "support/WorkingCheck.h"
+#include "vehicle/CarAllowanceCalculation.h"
+#include "vehicle/CompanyCarCalculation.h"
+
+#include "CompanyCarFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr int kFirstDay = 44621; // 01/03/2022
+constexpr int kLastDay = 44985;  // 28/02/2023
+
+struct CarAllowanceCase {
+    const char* name;
+    TravelAllowanceRecord record;
+    int endDate = kLastDay;
+};
+
+TravelAllowanceRecord deemed(double value, double opening, double closing, double kept,
+                             double allowance) {
+    TravelAllowanceRecord r;
+    r.vehicleValue = value;
+    r.openingKm = opening;
+    r.closingKm = closing;
+    r.businessKmKept = kept;
+    r.allowanceReceived = allowance;
+    return r;
+}
+
+TravelAllowanceRecord actual(double opening, double closing, double kept, double allowance) {
+    TravelAllowanceRecord r = deemed(300000, opening, closing, kept, allowance);
+    r.recordKept = 1;
+    r.fuelOil = 40000;
+    r.repairsMaintenance = 15000;
+    r.insuranceLicence = 12000;
+    r.otherExpenses = 3000;
+    r.wearAndTear = 15000;
+    return r;
+}
+
+TravelAllowanceRecord withoutFuelAndMaintenance(TravelAllowanceRecord r) {
+    r.includeFuel = 0;
+    r.includeMaintenance = 0;
+    return r;
+}
+
+class CarAllowanceWorking : public ::testing::TestWithParam<CarAllowanceCase> {};
+
+} // namespace
+
+TEST_P(CarAllowanceWorking, EveryLineComesOutAgainAndTheLastIsTheClaim) {
+    Working working;
+    const CarAllowanceOutcome outcome = CalculateCarAllowance(
+        GetParam().record, kFirstDay, GetParam().endDate, TaxYear2023::standard(), &working);
+    EXPECT_THAT(WorkingFaults(working, outcome.shown.deductionClaim), IsEmpty())
+        << WorkingListing(working);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothMethods, CarAllowanceWorking,
+    ::testing::Values(
+        CarAllowanceCase{"deemed_worked_example", deemed(300000, 10000, 40000, 20000, 120000)},
+        CarAllowanceCase{"deemed_capped_by_the_allowance", deemed(700000, 0, 60000, 50000, 1000)},
+        CarAllowanceCase{"deemed_part_year", deemed(150000, 0, 20000, 12000, 0), kFirstDay + 99},
+        CarAllowanceCase{"deemed_without_fuel_or_maintenance",
+                         withoutFuelAndMaintenance(deemed(90000, 0, 40000, 25000, 50000))},
+        CarAllowanceCase{"actual_by_distance", actual(10000, 40000, 20000, 60000)},
+        CarAllowanceCase{"actual_by_distance_uncapped", actual(10000, 40000, 20000, 0)},
+        CarAllowanceCase{"actual_by_value", actual(0, 0, 0, 0)},
+        CarAllowanceCase{"actual_by_value_capped", actual(0, 0, 0, 5000), kFirstDay + 180},
+        CarAllowanceCase{"actual_by_value_without_fuel",
+                         withoutFuelAndMaintenance(actual(0, 0, 0, 0))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CarAllowanceWorking, ADeemedClaimThatCannotRunWritesNothing) {
+    Working working;
+    const CarAllowanceOutcome outcome = CalculateCarAllowance(
+        deemed(0, 0, 40000, 20000, 0), kFirstDay, kLastDay, TaxYear2023::standard(), &working);
+    EXPECT_TRUE(outcome.deemedSkipped);
+    EXPECT_TRUE(working.empty());
+}
+
+namespace {
+
+struct CompanyCarCase {
+    const char* name;
+    CompanyCarRegister cars;
+};
+
+CompanyCarRecord logbookCar(double price, int start, int end, double business, short table) {
+    CompanyCarRecord car = wholeYearCar();
+    car.CCPrice = price;
+    car.CCStartDate = start;
+    car.CCEndDate = end;
+    car.StartMileage = 1000;
+    car.EndMileage = 31000;
+    car.BusDistance = business;
+    car.BussMilage = 1;
+    car.SARSTable = table;
+    car.ActualExpEmployee = 9000;
+    car.FuelReimbEmployer = 1500;
+    car.EmpPaidInsurance = 3000;
+    car.EmpPaidLicence = 500;
+    car.EmpPaidMaintenance = 1200;
+    car.MaintIncluded = table;
+    return car;
+}
+
+class CompanyCarWorking : public ::testing::TestWithParam<CompanyCarCase> {};
+
+} // namespace
+
+TEST_P(CompanyCarWorking, EveryLineComesOutAgainAndTheLastIsTheTotalAdjustment) {
+    Working working;
+    const CompanyCarPass pass = CompanyCarCalculation::CalculateCompanyCars(
+        GetParam().cars, TaxYear2023::standard(), &working);
+    EXPECT_THAT(WorkingFaults(working, pass.totalAdjustment), IsEmpty()) << WorkingListing(working);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registers, CompanyCarWorking,
+    ::testing::Values(
+        CompanyCarCase{"one_car_no_logbook", registerOf({wholeYearCar()}, 126000)},
+        CompanyCarCase{"one_car_logbook_and_fuel_table",
+                       registerOf({logbookCar(350000, kFirstDay, kLastDay, 12000, 1)}, 100000)},
+        CompanyCarCase{"two_cars_split_by_days",
+                       registerOf({logbookCar(250000, kFirstDay, kFirstDay + 150, 5000, 0),
+                                   logbookCar(420000, kFirstDay + 151, kLastDay, 9000, 1)},
+                                  150000, 1, 2)},
+        CompanyCarCase{"a_car_without_a_price_takes_the_claim",
+                       registerOf({logbookCar(0, kFirstDay, kLastDay, 12000, 0)}, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CompanyCarWorking, EachCarHasItsOwnLines) {
+    Working working;
+    CompanyCarCalculation::CalculateCompanyCars(
+        registerOf({wholeYearCar(), logbookCar(420000, kFirstDay, kLastDay, 9000, 1)}, 150000, 1),
+        TaxYear2023::standard(), &working);
+    ASSERT_NE(working.find("car1.trueInclusion"), nullptr);
+    ASSERT_NE(working.find("car2.trueInclusion"), nullptr);
+    EXPECT_DOUBLE_EQ(working.find("car1.rate")->value, 3.5);
+    EXPECT_DOUBLE_EQ(working.find("car2.rate")->value, 3.25); // with a maintenance plan
+    EXPECT_EQ(working.lines().back().key, "totalAdjustment");
+}
