@@ -31,8 +31,11 @@ enum class WorkingRule {
     FloorRand,    ///< the named line cut down to whole rand
     Cut,          ///< the named line cut down to the places its text names (less than a cent)
     Negated,      ///< the named line with its sign turned (a claim against income)
-    Lookup,       ///< read from a table (the scale's bracket, a cost table's row) by the named line
-    Search,       ///< what a search established; the text gives the neighbour that proves it
+    /// The present value of 1 a period over the periods of the second named line at the rate
+    /// a period of the first (a percentage): (1 - (1 + i)^-n) / i.
+    AnnuityFactor,
+    Lookup, ///< read from a table (the scale's bracket, a cost table's row) by the named line
+    Search, ///< what a search established; the text gives the neighbour that proves it
 };
 
 /// A line's text in the domain's own words: English, and Afrikaans where the calculator also

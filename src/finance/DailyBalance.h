@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Working.h"
+
 /// Simple interest on a capital amount between two dates.
 struct DailyBalanceResult {
     int days = 0;       ///< end date - start date
@@ -8,4 +10,6 @@ struct DailyBalanceResult {
 
 /// Days = end date - start date (day serials); interest = capital x rate / 100 x days / 365,
 /// kept in single precision. Capital and rate are single precision, as the state keeps them.
-DailyBalanceResult calculateDailyBalance(float capital, float rate, int startDate, int endDate);
+/// With a `working`, the steps are written there, the interest last.
+DailyBalanceResult calculateDailyBalance(float capital, float rate, int startDate, int endDate,
+                                         Working* working = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Working.h"
+
 /// Today's cost carried forward at a constant yearly inflation rate.
 struct InflationProjection {
     double futureCost = 0;  ///< present cost compounded over the period
@@ -16,6 +18,8 @@ inline constexpr const char* kTooLargeText = "Amount too large to display";
 
 /// Once for every whole year of the period: future cost += future cost x rate / 100, buying
 /// power -= rate x buying power / (rate + 100), both starting from the present cost.
-InflationProjection project(double presentCost, double periodYears, double rate);
+/// With a `working`, each year's step is written there, the future cost last.
+InflationProjection project(double presentCost, double periodYears, double rate,
+                            Working* working = nullptr);
 
 } // namespace Inflation

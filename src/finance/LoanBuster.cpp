@@ -1,5 +1,6 @@
 #include "finance/LoanBuster.h"
 
+#include "finance/LoanWorking.h"
 #include "finance/PeriodSearch.h"
 
 #include <algorithm>
@@ -15,7 +16,53 @@ double notNegative(double amount) {
 
 } // namespace
 
-LoanBusterResult calculateLoanBuster(const LoanBusterInput& input) {
+namespace {
+
+using R = WorkingRule;
+using U = WorkingUnit;
+
+/// The loan without extra payments: its repayment and totals.
+void writeLoan(Working& w, const LoanBusterResult& r, double principal, double period,
+               double rate) {
+    w.add("principal", {"Principal amount"}, principal, U::Rand);
+    LoanWorking::figures(w, period, rate);
+    LoanWorking::repayment(w, "principal", r.repayment, principal != 0 && period != 0 && rate != 0);
+    w.add("totalRepayments", {"Total repayments: repayment x period"}, r.repayment * period,
+          U::Rand, R::Product, {"repayment", "period"});
+    w.add("interestBeforeFloor", {"Repayments less the principal"},
+          r.repayment * period - principal, U::Rand, R::Difference,
+          {"totalRepayments", "principal"});
+    w.add("totalInterest", {"Total interest (never below 0)"}, r.totalInterest, U::Rand,
+          R::NotBelowZero, {"interestBeforeFloor"});
+}
+
+/// The loan with the extra payment: what the period search found, the new totals and the
+/// saving.
+void writeWithExtra(Working& w, const LoanBusterResult& r, const LoanBusterInput& input,
+                    double searched, const PeriodSearchResult& found) {
+    w.add("extraPayment", {"Extra payment a month"}, input.extraPayment, U::Rand);
+    LoanWorking::periodSearch(w, input.principal, input.rate, searched, found);
+    const LoanWithExtraPayments& extra = r.withExtra;
+    if (r.extraPayment == 0) {
+        w.add("totalSaving", {"Total saving: none without an extra payment"}, extra.totalSaving,
+              U::Rand);
+        return;
+    }
+    w.add("newTotalRepayments", {"New total repayments: new repayment x new period"},
+          extra.newRepayment * extra.newPeriod, U::Rand, R::Product,
+          {"solvedRepayment", "solvedPeriod"});
+    w.add("newInterestBeforeFloor", {"New repayments less the principal"},
+          extra.newRepayment * extra.newPeriod - input.principal, U::Rand, R::Difference,
+          {"newTotalRepayments", "principal"});
+    w.add("newTotalInterest", {"New total interest (never below 0)"}, extra.newTotalInterest,
+          U::Rand, R::NotBelowZero, {"newInterestBeforeFloor"});
+    w.add("totalSaving", {"Total saving: total repayments less the new total"}, extra.totalSaving,
+          U::Rand, R::Difference, {"totalRepayments", "newTotalRepayments"});
+}
+
+} // namespace
+
+LoanBusterResult calculateLoanBuster(const LoanBusterInput& input, Working* working) {
     const double principal = input.principal;
     const double rate = input.rate;
     const double period = input.period;
@@ -30,12 +77,19 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input) {
     result.totalRepayments = result.repayment * period;
     result.totalInterest = notNegative(result.totalRepayments - principal);
     result.totalRepayments = notNegative(result.totalRepayments);
+    if (working)
+        writeLoan(*working, result, principal, period, rate);
 
     if (!(kMostExtraPerRepayment * result.repayment >= input.extraPayment)) {
         // The extra payment is not used: say so wherever the loan has a repayment to compare
         // it with (without one there is nothing to calculate yet).
         if (result.repayment > 0)
             result.message = FinanceMessage{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText};
+        if (working)
+            working->add("totalSaving",
+                         {"Total saving: as before (the extra payment is more than ten times "
+                          "the repayment)"},
+                         result.withExtra.totalSaving, U::Rand);
         return result;
     }
 
@@ -66,5 +120,7 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input) {
         extra.totalSaving = 0;
     }
     result.withExtraRecalculated = true;
+    if (working)
+        writeWithExtra(*working, result, input, workRepayment, found);
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Working.h"
 #include "finance/FinanceMessage.h"
 
 #include <optional>
@@ -54,5 +55,6 @@ struct LoanBusterResult {
 
 /// Works out the loan without extra payments, then the shorter period the repayment plus the
 /// extra payment (lowered by a cent, then raised cent by cent by the period search) gives, the
-/// new totals and the total saving.
-LoanBusterResult calculateLoanBuster(const LoanBusterInput& input);
+/// new totals and the total saving. With a `working`, the steps are written there, the total
+/// saving last.
+LoanBusterResult calculateLoanBuster(const LoanBusterInput& input, Working* working = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Working.h"
 #include "finance/FinanceMessage.h"
 #include "finance/LoanFigures.h"
 #include "finance/LoanMode.h"
@@ -36,4 +37,5 @@ inline constexpr double kLoanRateLimit = 50;
 /// - "Repayment period": the period is cleared, the repayment lowered by a cent and the period
 ///   search run on it;
 /// - "Interest rate": the rate is cleared and the rate search run.
-LoanResult LoanCalc(const LoanInput& input);
+/// With a `working`, the steps are written there, the solved figure last.
+LoanResult LoanCalc(const LoanInput& input, Working* working = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Working.h"
+
 #include <array>
 #include <string>
 
@@ -19,4 +21,5 @@ struct LoanComparison {
 
 /// Works out each term's repayment i x bond / (1 - (1 + i)^(-months)) with i = rate / 1200
 /// (0 when the bond amount or the rate is 0), and its totals.
-LoanComparison compareLoanTerms(double bondAmount, float rate);
+/// With a `working`, each term's steps are written there, the 30 years' total interest last.
+LoanComparison compareLoanTerms(double bondAmount, float rate, Working* working = nullptr);

@@ -71,6 +71,12 @@ std::optional<double> recomputed(const WorkingLine& line,
         return Rounding::floorRand(first);
     case WorkingRule::Negated:
         return -first;
+    case WorkingRule::AnnuityFactor: {
+        if (from.size() != 2)
+            return std::nullopt;
+        const double i = asFactor(*from[0]);
+        return (1 - std::pow(1 + i, -from[1]->value)) / i;
+    }
     case WorkingRule::Cut:
         // Cut down by less than a hundredth of the unit: the line stands as it is when it is.
         return line.value <= first && first - line.value < 0.01 ? line.value : first;
@@ -131,10 +137,10 @@ std::vector<std::string> WorkingFaults(const Working& working, double answer) {
 }
 
 std::string WorkingListing(const Working& working) {
-    static const char* const kRules[] = {"given",        "sum",        "difference", "product",
-                                         "quotient",     "larger of",  "smaller of", "not below 0",
-                                         "nearest rand", "floor rand", "cut",        "negated",
-                                         "lookup",       "search"};
+    static const char* const kRules[] = {
+        "given",     "sum",        "difference",     "product",      "quotient",
+        "larger of", "smaller of", "not below 0",    "nearest rand", "floor rand",
+        "cut",       "negated",    "annuity factor", "lookup",       "search"};
     std::string text;
     for (const WorkingLine& line : working.lines()) {
         text += line.key + " = " + std::to_string(line.value) + "  [" +
