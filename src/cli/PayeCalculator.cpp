@@ -5,26 +5,27 @@
 PayeCalculator::PayeCalculator()
     : m_fortnight(PayPeriod::Fortnight), m_week(PayPeriod::Week), m_day(PayPeriod::Day) {}
 
-void PayeCalculator::run(const PayeCase& input, PayeOutcome& outcome) const {
+void PayeCalculator::run(const PayeCase& input, PayeOutcome& outcome, Working* working) const {
     outcome.period = input.period;
     outcome.error.reset();
     outcome.fields.clear();
     switch (input.period) {
     case PayPeriod::Annual:
-        runAnnual(input, outcome);
+        runAnnual(input, outcome, working);
         break;
     case PayPeriod::Month:
-        runMonthly(input, outcome);
+        runMonthly(input, outcome, working);
         break;
     case PayPeriod::Fortnight:
     case PayPeriod::Week:
     case PayPeriod::Day:
-        runShort(input, outcome);
+        runShort(input, outcome, working);
         break;
     }
 }
 
-void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome) const {
+void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome,
+                               Working* working) const {
     AnnualCheckInput& check = outcome.annualInput;
     check = AnnualCheckInput{};
     check.pay = input.pay;
@@ -35,7 +36,7 @@ void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome) cons
     check.startDate = input.startDate.value_or(check.startDate);
     check.endDate = input.endDate.value_or(check.endDate);
 
-    const auto result = m_annual.calculate(check, input.setup);
+    const auto result = m_annual.calculate(check, input.setup, working);
     if (!result.ok()) {
         outcome.error = result.error();
         return;
@@ -46,7 +47,8 @@ void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome) cons
     outcome.fields = CheckResultFields::of(r);
 }
 
-void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) const {
+void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome,
+                                Working* working) const {
     MonthlyCheckInput& check = outcome.monthlyInput;
     check = MonthlyCheckInput{};
     check.pay = input.pay;
@@ -54,7 +56,7 @@ void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) con
     check.startDate = input.startDate.value_or(check.startDate);
     check.endDate = input.endDate.value_or(check.endDate);
 
-    const auto result = m_monthly.calculate(check, input.setup);
+    const auto result = m_monthly.calculate(check, input.setup, working);
     if (!result.ok()) {
         outcome.error = result.error();
         return;
@@ -63,7 +65,7 @@ void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) con
     outcome.fields = CheckResultFields::of(r);
 }
 
-void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome) const {
+void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome, Working* working) const {
     ShortPeriodCheckInput& check = outcome.shortInput;
     check = ShortPeriodCheckInput::loadValues(input.period);
     check.pay = input.pay;
@@ -74,7 +76,7 @@ void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome) const
     const ShortPeriodCheck& engine = input.period == PayPeriod::Fortnight ? m_fortnight
                                      : input.period == PayPeriod::Week    ? m_week
                                                                           : m_day;
-    const auto result = engine.calculate(check, input.setup);
+    const auto result = engine.calculate(check, input.setup, working);
     if (!result.ok()) {
         outcome.error = result.error();
         return;

@@ -11,13 +11,14 @@ class PayeCalculator {
 public:
     PayeCalculator();
 
-    /// Fills `outcome` (reused between rows so that a batch allocates nothing per row).
-    void run(const PayeCase& input, PayeOutcome& outcome) const;
+    /// Fills `outcome` (reused between rows so that a batch allocates nothing per row). With a
+    /// `working`, the check writes its steps there.
+    void run(const PayeCase& input, PayeOutcome& outcome, Working* working = nullptr) const;
 
 private:
-    void runAnnual(const PayeCase& input, PayeOutcome& outcome) const;
-    void runMonthly(const PayeCase& input, PayeOutcome& outcome) const;
-    void runShort(const PayeCase& input, PayeOutcome& outcome) const;
+    void runAnnual(const PayeCase& input, PayeOutcome& outcome, Working* working) const;
+    void runMonthly(const PayeCase& input, PayeOutcome& outcome, Working* working) const;
+    void runShort(const PayeCase& input, PayeOutcome& outcome, Working* working) const;
 
     AnnualCheck m_annual;
     MonthlyCheck m_monthly;
