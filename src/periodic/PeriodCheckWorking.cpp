@@ -213,8 +213,8 @@ void credits(Working& w, const PayrollRules& rules, const PeriodCheckTerms& term
         f.feesTaxCredit > 0 && contributes && pay.age >= year.additionalCreditAge;
     if (!additional) {
         w.add("additionalCredit",
-              {"Tax credits for contributions: none (65 and older only)",
-               "Belastingkrediete vir bydraes: geen (slegs 65 en ouer)"},
+              {"Tax credits for contributions: none (from 65, with medical contributions)",
+               "Belastingkrediete vir bydraes: geen (vanaf 65, met mediese bydraes)"},
               f.additionalCredit, U::Rand);
         return;
     }

@@ -8,8 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <string>
 
 using CheckTestSupport::date;
@@ -140,8 +138,6 @@ TEST(PeriodCheckWorking, MonthlyR30000AtFortyReadsAsTheTaxTablesDo) {
     EXPECT_EQ(working.find("withBonus.taxBeforeRebates"), nullptr); // no bonus, one lookup
     EXPECT_EQ(working.lines().back().key, "totalTaxDeduction");
     EXPECT_NEAR(answer, 4953.33, 0.005);
-    if (std::getenv("TRELVAN_SHOW_WORKING"))
-        std::cout << WorkingListing(working);
 }
 
 TEST(PeriodCheckWorking, AnnualCreditsCountBeneficiaryMonthsOfTheCoveredMonthsOnly) {
