@@ -43,7 +43,7 @@ void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome) cons
     const AnnualCheckResult& r = outcome.annualResult = result.result();
     // The window keeps the counts the check cleared; so does the print.
     check.beneficiariesByMonth = r.beneficiariesByMonth;
-    outcome.fields = CheckResultFields::of(r);
+    CheckResultFields::fill(outcome.fields, r);
 }
 
 void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) const {
@@ -60,7 +60,7 @@ void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome) con
         return;
     }
     const MonthlyCheckResult& r = outcome.monthlyResult = result.result();
-    outcome.fields = CheckResultFields::of(r);
+    CheckResultFields::fill(outcome.fields, r);
 }
 
 void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome) const {
@@ -80,5 +80,5 @@ void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome) const
         return;
     }
     const ShortPeriodCheckResult& r = outcome.shortResult = result.result();
-    outcome.fields = CheckResultFields::of(r);
+    CheckResultFields::fill(outcome.fields, r);
 }
