@@ -18,14 +18,6 @@ void append(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string_view trimmed(std::string_view cell) {
-    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t'))
-        cell.remove_prefix(1);
-    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t'))
-        cell.remove_suffix(1);
-    return cell;
-}
-
 std::optional<std::string> problem(std::string_view cell) {
     while (!cell.empty()) {
         const std::optional<std::size_t> length = Utf8Text::sequenceLength(cell);

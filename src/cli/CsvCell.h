@@ -11,8 +11,16 @@ namespace CsvCell {
 /// a comma, a quote or a line break.
 void append(std::string& out, std::string_view text);
 
-/// A header or value cell without the blanks (spaces, tabs) around it.
-std::string_view trimmed(std::string_view cell);
+/// A header or value cell without the blanks (spaces, tabs) around it. Inline: the batches trim
+/// every cell of every row, and most cells have no blank to take off.
+inline std::string_view trimmed(std::string_view cell) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!cell.empty() && blank(cell.front()))
+        cell.remove_prefix(1);
+    while (!cell.empty() && blank(cell.back()))
+        cell.remove_suffix(1);
+    return cell;
+}
 
 /// True for a record of no cells at all: an empty line or one of spaces and tabs only.
 inline bool isBlank(std::string_view record) {

@@ -79,9 +79,9 @@ bool readPlainDecimal(std::string_view text, double& value) {
     return true;
 }
 
-// What parseNumber reads, into `value`; false where it gives no value.
+// What parseNumber reads from a text without blanks around it, into `value`; false where it
+// gives no value.
 bool readNumber(std::string_view text, double& value) {
-    text = trimmed(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     if (readPlainDecimal(text, value))
@@ -145,39 +145,42 @@ void appendCents(std::string& out, std::int64_t cents) {
 
 std::optional<double> parseNumber(std::string_view text) {
     double value = 0;
-    if (!readNumber(text, value))
+    if (!readNumber(trimmed(text), value))
         return std::nullopt;
     return value;
 }
 
 long parseWhole(std::string_view text, long minimum, long maximum) {
+    text = trimmed(text);
     double value = 0;
     if (!readNumber(text, value))
-        throw UsageError(quoted(trimmed(text)) + " is not a number");
+        throw UsageError(quoted(text) + " is not a number");
     if (value != std::floor(value))
-        throw UsageError(quoted(trimmed(text)) + " is not a whole number");
+        throw UsageError(quoted(text) + " is not a whole number");
     if (value < static_cast<double>(minimum))
-        throw UsageError(quoted(trimmed(text)) + " is below " + std::to_string(minimum));
+        throw UsageError(quoted(text) + " is below " + std::to_string(minimum));
     if (value > static_cast<double>(maximum))
-        throw UsageError(quoted(trimmed(text)) + " is above " + std::to_string(maximum));
+        throw UsageError(quoted(text) + " is above " + std::to_string(maximum));
     return static_cast<long>(value);
 }
 
 double parseBounded(std::string_view text, double minimum, double maximum) {
+    text = trimmed(text);
     double value = 0;
     if (!readNumber(text, value))
-        throw UsageError(quoted(trimmed(text)) + " is not a number");
+        throw UsageError(quoted(text) + " is not a number");
     if (value < minimum)
-        throw UsageError(quoted(trimmed(text)) + " is below " + plainNumber(minimum));
+        throw UsageError(quoted(text) + " is below " + plainNumber(minimum));
     if (value > maximum)
-        throw UsageError(quoted(trimmed(text)) + " is above " + plainNumber(maximum));
+        throw UsageError(quoted(text) + " is above " + plainNumber(maximum));
     return value;
 }
 
 int parseDate(std::string_view text) {
-    const std::optional<int> serial = DaySerial::parse(trimmed(text));
+    text = trimmed(text);
+    const std::optional<int> serial = DaySerial::parse(text);
     if (!serial)
-        throw UsageError(quoted(trimmed(text)) + " is not a date (dd/mm/yyyy)");
+        throw UsageError(quoted(text) + " is not a date (dd/mm/yyyy)");
     return *serial;
 }
 

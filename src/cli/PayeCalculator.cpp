@@ -44,7 +44,7 @@ void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome,
     const AnnualCheckResult& r = outcome.annualResult = result.result();
     // The window keeps the counts the check cleared; so does the print.
     check.beneficiariesByMonth = r.beneficiariesByMonth;
-    outcome.fields = CheckResultFields::of(r);
+    CheckResultFields::fill(outcome.fields, r);
 }
 
 void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome,
@@ -62,7 +62,7 @@ void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome,
         return;
     }
     const MonthlyCheckResult& r = outcome.monthlyResult = result.result();
-    outcome.fields = CheckResultFields::of(r);
+    CheckResultFields::fill(outcome.fields, r);
 }
 
 void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome, Working* working) const {
@@ -82,5 +82,5 @@ void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome, Worki
         return;
     }
     const ShortPeriodCheckResult& r = outcome.shortResult = result.result();
-    outcome.fields = CheckResultFields::of(r);
+    CheckResultFields::fill(outcome.fields, r);
 }

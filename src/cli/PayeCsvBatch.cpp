@@ -10,12 +10,27 @@
 #include "cli/PayeOptions.h"
 #include "cli/UsageError.h"
 #include "periodic/CheckResultFields.h"
+#include "taxcore/PayPeriod.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr std::size_t kPeriods = static_cast<std::size_t>(PayPeriod::Day) + 1;
+
+/// The place in `columns` of each of `keys`, all of which it holds.
+std::vector<std::size_t> placesOf(const std::vector<std::string_view>& keys,
+                                  const std::vector<std::string_view>& columns) {
+    std::vector<std::size_t> places;
+    for (const std::string_view key : keys)
+        places.push_back(static_cast<std::size_t>(std::find(columns.begin(), columns.end(), key) -
+                                                  columns.begin()));
+    return places;
+}
 
 /// The paye batch's part: its columns (the paye inputs) and the check of each row.
 class PayeRows : public CsvBatch {
@@ -35,6 +50,9 @@ private:
     bool m_hasPeriodOption;
     std::vector<PayeCase::Field> m_fields;
     std::vector<std::string_view> m_results; ///< the result columns, by name
+    /// For each period a row may have, the place in m_results of each of its check's results
+    /// (worked out once, so that a row writes its results without comparing names).
+    std::array<std::vector<std::size_t>, kPeriods> m_places;
     PayeCalculator m_calculator;
     PayeOutcome m_outcome;
     std::size_t m_failed = 0;
@@ -67,6 +85,11 @@ void PayeRows::header(const std::vector<std::size_t>& columns, std::string& adde
         added.append(column);
     }
     added.append(",error");
+    for (std::size_t period = 0; period < kPeriods; ++period) {
+        if (hasPeriodColumn || static_cast<PayPeriod>(period) == m_base.period)
+            m_places[period] =
+                placesOf(CheckResultFields::keysOf(static_cast<PayPeriod>(period)), m_results);
+    }
 }
 
 void PayeRows::row(const std::vector<std::string_view>& cells, std::string& added) {
@@ -96,15 +119,15 @@ void PayeRows::row(const std::vector<std::string_view>& cells, std::string& adde
     }
     // A row's own results fill their columns; a column its period lacks stays empty.
     const ResultFields& own = m_outcome.fields;
-    std::size_t next = 0;
-    for (const std::string_view column : m_results) {
-        added += ',';
-        if (next < own.size() && own[next].key == column) {
-            NumberText::appendResult(added, std::get<double>(own[next].value), own[next].unit);
-            ++next;
-        }
+    const std::vector<std::size_t>& places = m_places[static_cast<std::size_t>(m_outcome.period)];
+    std::size_t commas = 0; // one before each result column
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        for (; commas <= places[i]; ++commas)
+            added += ',';
+        NumberText::appendResult(added, std::get<double>(own[i].value), own[i].unit);
     }
-    added += ',';
+    // The columns after the row's last result, and the error column, empty.
+    added.append(m_results.size() + 1 - commas, ',');
 }
 
 } // namespace

@@ -7,7 +7,10 @@ namespace {
 
 using F = ResultField;
 
-std::vector<std::string_view> keysIn(const ResultFields& fields) {
+/// The result names of a check, from the one list of its results.
+template <typename CheckResult> std::vector<std::string_view> namesOf() {
+    ResultFields fields;
+    fill(fields, CheckResult{});
     std::vector<std::string_view> keys;
     for (const ResultField& field : fields)
         keys.push_back(field.key);
@@ -25,45 +28,42 @@ void mergeInto(std::vector<std::string_view>& merged, const std::vector<std::str
 
 } // namespace
 
-ResultFields of(const AnnualCheckResult& r) {
-    return {F::amount("allowableFundDeduction", r.allowableFundDeduction),
-            F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
-            F::amount("taxLiability", r.taxLiability),
-            F::amount("feesTaxCredit", r.feesTaxCredit),
-            F::amount("additionalCredit", r.additionalCredit),
-            F::amount("totalTaxDeduction", r.totalTaxDeduction),
-            F::amount("paye", r.paye)};
+void fill(ResultFields& fields, const AnnualCheckResult& r) {
+    fields.assign({F::amount("allowableFundDeduction", r.allowableFundDeduction),
+                   F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
+                   F::amount("taxLiability", r.taxLiability),
+                   F::amount("feesTaxCredit", r.feesTaxCredit),
+                   F::amount("additionalCredit", r.additionalCredit),
+                   F::amount("totalTaxDeduction", r.totalTaxDeduction), F::amount("paye", r.paye)});
 }
 
-ResultFields of(const MonthlyCheckResult& r) {
-    return {F::amount("allowableFundDeduction", r.allowableFundDeduction),
-            F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
-            F::amount("taxableTravelAllowance", r.taxableTravelAllowance),
-            F::amount("taxLiability", r.taxLiability),
-            F::amount("feesTaxCredit", r.feesTaxCredit),
-            F::amount("additionalCredit", r.additionalCredit),
-            F::amount("totalTaxDeduction", r.totalTaxDeduction),
-            F::amount("employeeUif", r.employeeUif),
-            F::amount("employerUif", r.employerUif),
-            F::amount("skillsLevy", r.skillsLevy)};
+void fill(ResultFields& fields, const MonthlyCheckResult& r) {
+    fields.assign({F::amount("allowableFundDeduction", r.allowableFundDeduction),
+                   F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
+                   F::amount("taxableTravelAllowance", r.taxableTravelAllowance),
+                   F::amount("taxLiability", r.taxLiability),
+                   F::amount("feesTaxCredit", r.feesTaxCredit),
+                   F::amount("additionalCredit", r.additionalCredit),
+                   F::amount("totalTaxDeduction", r.totalTaxDeduction),
+                   F::amount("employeeUif", r.employeeUif), F::amount("employerUif", r.employerUif),
+                   F::amount("skillsLevy", r.skillsLevy)});
 }
 
-ResultFields of(const ShortPeriodCheckResult& r) {
-    return {F::amount("allowableFundDeduction", r.allowableFundDeduction),
-            F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
-            F::amount("taxLiability", r.taxLiability),
-            F::amount("feesTaxCredit", r.feesTaxCredit),
-            F::amount("additionalCredit", r.additionalCredit),
-            F::amount("totalTaxDeduction", r.totalTaxDeduction),
-            F::amount("employeeUif", r.employeeUif),
-            F::amount("employerUif", r.employerUif),
-            F::amount("skillsLevy", r.skillsLevy)};
+void fill(ResultFields& fields, const ShortPeriodCheckResult& r) {
+    fields.assign({F::amount("allowableFundDeduction", r.allowableFundDeduction),
+                   F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
+                   F::amount("taxLiability", r.taxLiability),
+                   F::amount("feesTaxCredit", r.feesTaxCredit),
+                   F::amount("additionalCredit", r.additionalCredit),
+                   F::amount("totalTaxDeduction", r.totalTaxDeduction),
+                   F::amount("employeeUif", r.employeeUif), F::amount("employerUif", r.employerUif),
+                   F::amount("skillsLevy", r.skillsLevy)});
 }
 
 const std::vector<std::string_view>& keysOf(PayPeriod period) {
-    static const std::vector<std::string_view> kAnnual = keysIn(of(AnnualCheckResult{}));
-    static const std::vector<std::string_view> kMonthly = keysIn(of(MonthlyCheckResult{}));
-    static const std::vector<std::string_view> kShort = keysIn(of(ShortPeriodCheckResult{}));
+    static const std::vector<std::string_view> kAnnual = namesOf<AnnualCheckResult>();
+    static const std::vector<std::string_view> kMonthly = namesOf<MonthlyCheckResult>();
+    static const std::vector<std::string_view> kShort = namesOf<ShortPeriodCheckResult>();
     switch (period) {
     case PayPeriod::Annual:
         return kAnnual;

@@ -13,10 +13,12 @@
 /// each check's JSON object, CSV columns and command-line output are written from.
 namespace CheckResultFields {
 
-ResultFields of(const AnnualCheckResult& result);
-ResultFields of(const MonthlyCheckResult& result);
+/// Fill `fields` with a check's results, replacing what it held. A batch passes the same list
+/// for every row, so a row's results reuse its room rather than allocating their own.
+void fill(ResultFields& fields, const AnnualCheckResult& result);
+void fill(ResultFields& fields, const MonthlyCheckResult& result);
 /// The fortnightly, weekly and daily checks.
-ResultFields of(const ShortPeriodCheckResult& result);
+void fill(ResultFields& fields, const ShortPeriodCheckResult& result);
 
 /// The result names of a period's check, in order.
 const std::vector<std::string_view>& keysOf(PayPeriod period);
