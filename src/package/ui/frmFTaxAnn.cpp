@@ -3,7 +3,8 @@
 frmFTaxAnn::frmFTaxAnn(CalculatorContext& context, QWidget* parent)
     : PackageWindow(context,
                     {QStringLiteral("DuzadudEve : Annual Calculation"), PackageDirection::Forward,
-                     PackagePeriod::Annual, 750, 1560},
+                     PackagePeriod::Annual, 750, 1560,
+                     QStringLiteral("Forward: Annual and Monthly")},
                     parent) {
     setObjectName(QStringLiteral("frmFTaxAnn"));
 }

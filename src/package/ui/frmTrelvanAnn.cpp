@@ -3,7 +3,8 @@
 frmTrelvanAnn::frmTrelvanAnn(CalculatorContext& context, QWidget* parent)
     : PackageWindow(context,
                     {QStringLiteral("Trelvan : Annual Calculation"), PackageDirection::GrossUp,
-                     PackagePeriod::Annual, 960, 1680},
+                     PackagePeriod::Annual, 960, 1680,
+                     QStringLiteral("Gross-up: Annual and Monthly")},
                     parent) {
     setObjectName(QStringLiteral("frmTrelvanAnn"));
 }

@@ -3,7 +3,8 @@
 frmTrelvanMon::frmTrelvanMon(CalculatorContext& context, QWidget* parent)
     : PackageWindow(context,
                     {QStringLiteral("Trelvan : Monthly Calculation"), PackageDirection::GrossUp,
-                     PackagePeriod::Month, 1080, 1440},
+                     PackagePeriod::Month, 1080, 1440,
+                     QStringLiteral("Gross-up: Annual and Monthly")},
                     parent) {
     setObjectName(QStringLiteral("frmTrelvanMon"));
 }
