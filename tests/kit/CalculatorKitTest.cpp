@@ -153,10 +153,11 @@ TEST_F(CalculatorKit, F1OpensTheHelpAtTheWindowsOwnSection) {
     for (QAction* command : calculatorCommands()) {
         SCOPED_TRACE(command->objectName().toStdString());
         command->trigger();
+        ASSERT_NE(activeFrame(), nullptr);
         auto* form = qobject_cast<CalculatorWindow*>(activeFrame()->widget());
         ASSERT_NE(form, nullptr);
-        if (!form->isAncestorOf(QApplication::focusWidget()) && !form->rowControls().isEmpty())
-            form->rowControls().first()->setFocus(Qt::TabFocusReason);
+        if (!form->isAncestorOf(QApplication::focusWidget()))
+            form->findChild<QPushButton*>("cmdCalculate")->setFocus(Qt::TabFocusReason);
         if (QWidget* info = form->findChild<QWidget*>("fraInfo_One")) {
             press(Qt::Key_F1);
             EXPECT_TRUE(info->isVisible());
@@ -171,7 +172,10 @@ TEST_F(CalculatorKit, F1OpensTheHelpAtTheWindowsOwnSection) {
             EXPECT_TRUE(help->isVisible());
             EXPECT_EQ(help->findChild<QPdfView*>()->pageNavigator()->currentPage(), page);
             help->close();
+            settle();
+            window->activateWindow();
             QApplication::setActiveWindow(window.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         }
         activeFrame()->close();
         settle();
