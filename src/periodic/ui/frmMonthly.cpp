@@ -17,7 +17,7 @@ PeriodicCheckWindow::Appearance monthlyAppearance() {
     a.caption = QStringLiteral("Monthly");
     a.period = PayPeriod::Month;
     a.nameLabel = QStringLiteral("Employee name : ");
-    a.helpSection = QStringLiteral("Monthly");
+    a.helpSection = QStringLiteral("Monthly tax check");
     a.setupTopTwips = 1470;
     a.printTopTwips = 1470;
     return a;

@@ -30,7 +30,7 @@ QFrame* rule(int thickness, QWidget* parent) {
 } // namespace
 
 frmSnapTax::frmSnapTax(CalculatorContext& context, QWidget* parent)
-    : CalculatorWindow(context, {"frmSnapTax", "ZovorAzi", "2. ZovorAzi"}, parent,
+    : CalculatorWindow(context, {"frmSnapTax", "ZovorAzi", "ZovorAzi"}, parent,
                        Activation::Resolves) {
     buildFields();
     calculate();
