@@ -122,7 +122,9 @@ QIcon blankIcon() {
 MDIForm1::MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget* parent)
     : QMainWindow(parent), m_programFolder(programFolder), m_state(state),
       m_reportRunner(std::make_unique<ReportRunner>(programFolder, this)),
-      m_context{state, *m_reportRunner, programFolder}, m_startupStore(programFolder) {
+      m_context{state, *m_reportRunner, programFolder,
+                [this](const QString& section) { showHelp(section); }},
+      m_startupStore(programFolder) {
     setObjectName("MDIForm1");
     setWindowTitle("Trelvan 2023");
     m_mdiArea = new PictureArea(this);
@@ -194,7 +196,7 @@ void MDIForm1::buildMenus() {
     connect(commandNamed("mnuExit"), &QAction::triggered, this, &QWidget::close);
     connect(commandNamed("mnuMSCalculator"), &QAction::triggered, this,
             &MDIForm1::startCalculatorProgram);
-    connect(commandNamed("mnuContents"), &QAction::triggered, this, &MDIForm1::showHelp);
+    connect(commandNamed("mnuContents"), &QAction::triggered, this, [this] { showHelp(); });
     connect(commandNamed("VideoLectures1"), &QAction::triggered, this,
             &MDIForm1::openVideoLectures);
     connect(commandNamed("mnuAbout"), &QAction::triggered, this, &MDIForm1::showAbout);
@@ -387,7 +389,7 @@ void MDIForm1::placeByNoticeRule(QWidget* window, const QSize& area) const {
     window->move(std::max(0, left), std::max(0, top));
 }
 
-void MDIForm1::showHelp() {
+void MDIForm1::showHelp(const QString& section) {
     if (!m_helpBrowser) {
         // A window of its own beside the main window, owned by it so the task bar shows only
         // the program.
@@ -397,6 +399,8 @@ void MDIForm1::showHelp() {
     m_helpBrowser->show();
     m_helpBrowser->raise();
     m_helpBrowser->activateWindow();
+    if (!section.isEmpty())
+        m_helpBrowser->showSection(section);
 }
 
 void MDIForm1::showPrinterSetup() {

@@ -58,7 +58,8 @@ public:
     void initialiseAll();
 
     void showAbout();
-    void showHelp();
+    /// The help window, turned to the section a heading names when one is given.
+    void showHelp(const QString& section = QString());
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     frmHelpBrowser* helpBrowser() const { return m_helpBrowser; }

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,7 +114,38 @@ void PrintFrame::setName(const QString& name) {
 void PrintFrame::present() {
     show();
     raise();
-    m_printButton->setFocus();
+    QWidget* first = m_name ? static_cast<QWidget*>(m_name) : nullptr;
+    if (!first)
+        first = m_english ? static_cast<QWidget*>(m_english) : nullptr;
+    if (!first) {
+        // The first control of the frame's own that takes Tab (the loan's amortisation box).
+        for (QWidget* w = nextInFocusChain(); w != this && isAncestorOf(w);
+             w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(this) && w->isEnabled()) {
+                first = w;
+                break;
+            }
+    }
+    if (!first)
+        first = m_printButton;
+    // A focus set by the program is not drawn until a key moves it; the frame is reached by
+    // keyboard as often as by mouse, so it shows where the focus is from the start.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    first->setFocus(Qt::TabFocusReason);
+    if (first == m_name)
+        m_name->selectAll();
+}
+
+void PrintFrame::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+        button && isAncestorOf(button) && button->isEnabled())
+        button->click();
+    event->accept();
 }
 
 void PrintFrame::requestPrint(short destination) {

@@ -44,12 +44,18 @@ public:
     QString name() const;
     void setName(const QString& name);
 
-    /// Shows the frame in front of its siblings with the focus on "P&rint directly to printer".
+    /// Shows the frame in front of its siblings with the focus on its first choice: the name
+    /// box where there is one (so typed letters and spaces go into the name), else the first
+    /// option, else "P&rint directly to printer". The focus is shown as when reached by Tab.
     void present();
 
 signals:
     void printRequested(short destination);
     void cancelled();
+
+protected:
+    /// Enter presses the focused button; in the name box it presses nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void requestPrint(short destination);

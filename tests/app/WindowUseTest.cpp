@@ -6,7 +6,7 @@
 #include "calcstate/SharedCalcState.h"
 #include "controls/MessageRecorder.h"
 #include "controls/NumericEntry.h"
-#include "support/TestProgramFolder.h"
+#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,40 +21,8 @@
 
 namespace {
 
-/// The program's main window with every calculator registered, started with its notices dealt
-/// with, shown and active.
-struct WindowUse : ::testing::Test {
-    TestProgramFolder folder;
-    SharedCalcState state;
-    MessageRecorder messages;
-    std::unique_ptr<MDIForm1> window;
-
-    void SetUp() override {
-        QSettings ini(folder.file("Trelvan2023.ini"), QSettings::IniFormat);
-        ini.setValue("Startup/ViewAbout", false);
-        ini.setValue("Startup/VAR1", 120);
-        ini.sync();
-        window = std::make_unique<MDIForm1>(folder.path(), state);
-        registerCalculators(*window);
-        ASSERT_TRUE(window->start());
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    QWidget* open(const char* command) {
-        window->findChild<QAction*>(command)->trigger();
-        QMdiSubWindow* active = window->mdiArea()->activeSubWindow();
-        return active ? active->widget() : nullptr;
-    }
-
-    int openCount() const { return int(window->mdiArea()->subWindowList().size()); }
-
-    /// Lets closed child windows go, as the event loop does.
-    static void settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
+/// The main window with every calculator, worked by keyboard and mouse.
+struct WindowUse : ProgramFixture {
     /// The OK button a window closes by ("&OK", "&Ok").
     static QPushButton* okButton(QWidget* form) {
         for (QPushButton* b : form->findChildren<QPushButton*>())
@@ -62,25 +30,6 @@ struct WindowUse : ::testing::Test {
                 b->isVisible())
                 return b;
         return nullptr;
-    }
-
-    /// The menu commands that open a registered calculator.
-    QList<QAction*> calculatorCommands() const {
-        QList<QAction*> commands;
-        for (const char* menu :
-             {"mnuTrelv", "mnuFTax", "mnuTaxCalc", "mnuCarCalcs", "mnuBusinessCalcs"})
-            for (QAction* a : window->findChild<QMenu*>(menu)->actions())
-                if (!a->isSeparator() && a->isEnabled())
-                    commands << a;
-        commands << window->findChild<QAction*>("ZovorAzi");
-        return commands;
-    }
-
-    /// Presses a key the way the keyboard does: to the widget with the focus.
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 };
 

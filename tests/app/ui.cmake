@@ -3,4 +3,4 @@ trelvan_test(app_ui_tests GUI SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NoticesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowUseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PictureAreaTest.cpp
-    LIBS app_ui)
+    LIBS app_ui program_test_support)

@@ -7,28 +7,31 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QTimer>
+
+#include <map>
+
+namespace {
+
+/// The help document's heading on each financial calculator.
+QString helpSectionOf(const QString& objectName) {
+    static const std::map<QString, QString> kSections = {{"frmLoans", "Loans"},
+                                                         {"frmLoanBuster", "Loan buster"},
+                                                         {"frmLoanComp", "Loan comparison"},
+                                                         {"frmInflation", "Inflation"},
+                                                         {"frmDayBal", "Daily balance"}};
+    const auto found = kSections.find(objectName);
+    return found == kSections.end() ? QString() : found->second;
+}
+
+} // namespace
 
 FinanceWindow::FinanceWindow(CalculatorContext& context, const QString& objectName,
                              const QString& caption, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-    setObjectName(objectName);
-    setWindowTitle(caption);
-}
-
-void FinanceWindow::closeWindow() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
+    : CalculatorWindow(context, {objectName, caption, helpSectionOf(objectName)}, parent,
+                       Activation::ResolvesOnOpeningAndReturn) {}
 
 QLabel* FinanceWindow::label(const QString& text) {
-    auto* l = new QLabel(text, this);
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return plainLabel(text);
 }
 
 void FinanceWindow::answerRange(NumericEntry* field, const QString& title, const QString& text) {
@@ -46,45 +49,13 @@ void FinanceWindow::focusToType(QWidget* field) {
 }
 
 void FinanceWindow::display(NumericEntry* field, double value) {
-    const QSignalBlocker quiet(field);
-    field->setValue(value);
-}
-
-void FinanceWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    // Opening the window activates it once; coming back to it later activates it again.
-    m_justShown = true;
-    activate();
-    // The main window activates a new child window after showing it, which moves the focus:
-    // that first activation only gives the field the window chose its focus back.
-    QPointer<QWidget> chosen = focusWidget();
-    if (chosen)
-        QTimer::singleShot(0, chosen, [chosen] { focusToType(chosen); });
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                [this, chosen](Qt::WindowStates before, Qt::WindowStates now) {
-                    if (!now.testFlag(Qt::WindowActive) || before.testFlag(Qt::WindowActive))
-                        return;
-                    if (m_justShown) {
-                        m_justShown = false;
-                        // After the sub-window has put back the focus it remembers.
-                        if (chosen)
-                            QTimer::singleShot(0, chosen, [chosen] { focusToType(chosen); });
-                        return;
-                    }
-                    activate();
-                });
+    showQuietly(field, value);
 }
 
 void FinanceWindow::buildPrintFrame() {
     PrintFrameOptions options;
     options.cancelCaption = "C&ancel";
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName("Frame1");
-    m_printFrame->hide();
+    m_printFrame = makePrintFrame(options, "Frame1");
     connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
         if (!m_job)
             return;

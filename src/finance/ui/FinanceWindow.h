@@ -2,8 +2,7 @@
 
 #include "calcstate/CalculatorContext.h"
 #include "common/PrintJob.h"
-
-#include <QWidget>
+#include "kit/CalculatorWindow.h"
 
 #include <memory>
 
@@ -11,15 +10,12 @@ class NumericEntry;
 class PrintFrame;
 class QLabel;
 
-/// What the financial calculator windows share: their context, the rule that activating the
-/// window (opening it or coming back to it) refills it from the shared state and calculates,
-/// closing by "&OK", and the range messages of their fields.
-class FinanceWindow : public QWidget {
+/// The financial calculators' configuration of the calculator kit: activating the window
+/// (opening it or coming back to it) refills it from the shared state and calculates, the
+/// print frame (`Frame1`, "C&ancel") sends the print the window prepared, and their fields
+/// answer a range event with the window's message.
+class FinanceWindow : public CalculatorWindow {
     Q_OBJECT
-public:
-    /// Closes the window (its sub-window when it sits in the main window).
-    void closeWindow();
-
 protected:
     FinanceWindow(CalculatorContext& context, const QString& objectName, const QString& caption,
                   QWidget* parent);
@@ -36,17 +32,12 @@ protected:
     /// Shows a value in a field without it counting as the user's edit.
     static void display(NumericEntry* field, double value);
 
-    void showEvent(QShowEvent* event) override;
+    void activated() override { activate(); }
 
     /// Makes the window's hidden print frame (`Frame1`, "C&ancel"): its print buttons send
     /// m_job, the print the window prepared, to the main window's report runner.
     void buildPrintFrame();
 
-    CalculatorContext& m_context;
     PrintFrame* m_printFrame = nullptr;
     std::unique_ptr<PrintJob> m_job; ///< the prepared print; none when Print was refused
-
-private:
-    bool m_shown = false;
-    bool m_justShown = false;
 };

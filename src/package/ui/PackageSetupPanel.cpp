@@ -127,6 +127,7 @@ PackageSetupPanel::PackageSetupPanel(StandingChoices2023& choices, const Options
     connect(m_planYes, &QRadioButton::clicked, this, [this] { m_choices.compCarMPYesNo = true; });
     connect(m_planNo, &QRadioButton::clicked, this, [this] { m_choices.compCarMPYesNo = false; });
     connect(m_ok, &QPushButton::clicked, this, &PackageSetupPanel::confirmed);
+    setConfirmButton(m_ok);
 
     QWidget* order[] = {m_employeeFund, m_employerFund, m_employeeUif, m_employerUif, m_uifLimit,
                         m_skillLevy,    m_travel80,     m_travel20,    m_car80,       m_car20,

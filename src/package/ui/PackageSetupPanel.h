@@ -1,6 +1,6 @@
 #pragma once
 
-#include "periodic/ui/CheckPanel.h"
+#include "kit/CheckPanel.h"
 #include "taxcore/StandingChoices2023.h"
 
 class NumericEntry;

@@ -1,7 +1,6 @@
 #include "package/ui/PackageWindow.h"
 
 #include "calcstate/SharedCalcState.h"
-#include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
@@ -19,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -35,18 +33,6 @@ constexpr int kFieldWidth = 104;
 constexpr int kWarningLineHeight = (6060 - 5760) / kTwipsPerPixel;
 constexpr int kLongestDescription = 255; // the print record's text fields
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QString indexed(const char* name, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
 }
@@ -54,12 +40,12 @@ QString indexed(const char* name, std::size_t index) {
 } // namespace
 
 PackageWindow::PackageWindow(CalculatorContext& context, Appearance appearance, QWidget* parent)
-    : QWidget(parent), m_context(context), m_appearance(std::move(appearance)) {
-    setWindowTitle(m_appearance.caption);
+    : CalculatorWindow(context, {QString(), appearance.caption, appearance.helpSection}, parent),
+      m_appearance(std::move(appearance)) {
     m_input.direction = m_appearance.direction;
     m_input.period = m_appearance.period;
-    m_kept.direction = m_shown.direction = m_appearance.direction;
-    m_kept.period = m_shown.period = m_appearance.period;
+    m_shown.direction = m_appearance.direction;
+    m_shown.period = m_appearance.period;
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -92,12 +78,13 @@ NumericEntry* PackageWindow::addInputRow(const QString& label, const char* name,
     field->setMask(DisplayMask::TwoDecimals);
     field->setFixedWidth(kFieldWidth);
     connect(field, &NumericEntry::valueChanged, this, std::move(store));
+    addToRows({field});
     const int row = m_nextRow++;
-    QLabel* caption = plainLabel(label, this);
+    QLabel* caption = plainLabel(label);
     caption->setBuddy(field);
     m_rows->addWidget(caption, row, LabelColumn);
     if (rand)
-        m_rows->addWidget(plainLabel(QStringLiteral("R"), this), row, RandColumn, Qt::AlignRight);
+        m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
     m_rows->addWidget(field, row, FieldColumn);
     return field;
 }
@@ -110,8 +97,8 @@ NumericEntry* PackageWindow::addResultRow(const QString& label, const char* name
     field->setFixedWidth(kFieldWidth);
     const int row = m_nextRow++;
     if (!label.isEmpty())
-        m_rows->addWidget(plainLabel(label, this), row, LabelColumn);
-    m_rows->addWidget(plainLabel(QStringLiteral("R"), this), row, RandColumn, Qt::AlignRight);
+        m_rows->addWidget(plainLabel(label), row, LabelColumn);
+    m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
     m_rows->addWidget(field, row, FieldColumn);
     return field;
 }
@@ -124,9 +111,11 @@ NumericEntry* PackageWindow::addCostField(int row, const char* name, bool result
     field->setFixedWidth(kFieldWidth);
     if (result)
         field->setResultField(true);
+    else
+        addToRows({field});
     if (store)
         connect(field, &NumericEntry::valueChanged, this, std::move(store));
-    m_rows->addWidget(plainLabel(QStringLiteral("R"), this), row, CostRandColumn, Qt::AlignRight);
+    m_rows->addWidget(plainLabel(QStringLiteral("R")), row, CostRandColumn, Qt::AlignRight);
     m_rows->addWidget(field, row, CostFieldColumn);
     return field;
 }
@@ -206,7 +195,7 @@ void PackageWindow::buildRows() {
 }
 
 void PackageWindow::buildOtherExpenses() {
-    auto* heading = plainLabel(QStringLiteral("Other Expenses :"), this);
+    auto* heading = plainLabel(QStringLiteral("Other Expenses :"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -228,9 +217,10 @@ void PackageWindow::buildOtherExpenses() {
         amount->setFixedWidth(kFieldWidth);
         connect(amount, &NumericEntry::valueChanged, this,
                 [this, i](double v) { m_input.otherExpenses[i].amount = v; });
+        addToRows({description, amount});
         const int row = m_nextRow++;
         m_rows->addWidget(description, row, LabelColumn);
-        m_rows->addWidget(plainLabel(QStringLiteral("R"), this), row, RandColumn, Qt::AlignRight);
+        m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
         m_rows->addWidget(amount, row, FieldColumn);
 
         NumericEntry* mirror = addCostField(
@@ -256,7 +246,7 @@ void PackageWindow::buildResults() {
     m_totalCost->setResultField(true);
     m_totalCost->setFixedWidth(kFieldWidth);
     const int row = m_nextRow++;
-    QLabel* total = plainLabel(QStringLiteral("Total cost to company R"), this);
+    QLabel* total = plainLabel(QStringLiteral("Total cost to company R"));
     QFont bold = total->font();
     bold.setBold(true);
     total->setFont(bold);
@@ -264,7 +254,7 @@ void PackageWindow::buildResults() {
     m_rows->addWidget(m_totalCost, row, FieldColumn);
 
     // The once-off car cost beside it, and its second line below, shown only when it applies.
-    m_onceOffLead = plainLabel(QStringLiteral("(plus a \"once-off\" cost of R"), this);
+    m_onceOffLead = plainLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
     m_onceOff = new NumericEntry(NumericEntry::Kind::Double, this);
     m_onceOff->setObjectName(QStringLiteral("numOnceOff"));
     m_onceOff->setMask(DisplayMask::TwoDecimals);
@@ -285,7 +275,7 @@ void PackageWindow::buildResults() {
 
 void PackageWindow::buildWarningAndButtons() {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    m_warning = plainLabel(QString::fromLatin1(PackageMessages::kFundWarning), this);
+    m_warning = plainLabel(QString::fromLatin1(PackageMessages::kFundWarning));
     m_warning->setObjectName(QStringLiteral("lblRFundWarning"));
     m_warning->setFixedHeight(kWarningLineHeight);
     QPalette red = m_warning->palette();
@@ -298,19 +288,10 @@ void PackageWindow::buildWarningAndButtons() {
     layout->addSpacing(6);
     layout->addWidget(m_warning, 0, Qt::AlignHCenter);
 
-    m_ok = button(QStringLiteral("&OK"), "cmdOk", this);
-    m_calculate = button(QStringLiteral("&Calculate"), "cmdCalculate", this);
-    DefaultButton::install(this, m_calculate);
-    m_settings = button(QStringLiteral("&Settings"), "cmdSettings", this);
-    m_print = button(QStringLiteral("&Print"), "cmdPrint", this);
-    connect(m_ok, &QPushButton::clicked, this, &PackageWindow::closeWindow);
-    connect(m_calculate, &QPushButton::clicked, this, &PackageWindow::calculate);
-    connect(m_settings, &QPushButton::clicked, this, &PackageWindow::showSetupPanel);
-    connect(m_print, &QPushButton::clicked, this, &PackageWindow::showPrintFrame);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_ok, m_calculate, m_settings, m_print})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
+    layout->addLayout(
+        makeCommandRow({Command::Ok, Command::Calculate, Command::Settings, Command::Print}));
+    m_print = commandButton(Command::Print);
+    applyRowOrder();
 }
 
 void PackageWindow::buildPanels() {
@@ -320,19 +301,18 @@ void PackageWindow::buildPanels() {
         setup.travelRateLabel = QStringLiteral("Travel allowance inclusion rate");
     m_setupPanel = new PackageSetupPanel(m_choices, setup, this);
     connect(m_setupPanel, &PackageSetupPanel::confirmed, this, &PackageWindow::confirmSetup);
+    connect(m_setupPanel, &PackageSetupPanel::cancelled, this, &PackageWindow::cancelSetup);
 
     PrintFrameOptions options;
     options.cancelCaption = QStringLiteral("&Cancel");
     options.nameBox = true;
     options.nameLabel = QStringLiteral("Taxpayer's name :(max50Chrs.");
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName(QStringLiteral("Frame1"));
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, &PackageWindow::SalPackPrint);
-    connect(m_printFrame, &PrintFrame::cancelled, this, &PackageWindow::printDone);
+    makePrintFrame(options, QStringLiteral("Frame1"));
+    connect(printFrame(), &PrintFrame::printRequested, this, &PackageWindow::SalPackPrint);
+    connect(printFrame(), &PrintFrame::cancelled, this, &PackageWindow::printDone);
 
     // The window is at least as wide as the widest panel, so no panel is cut off at its edge.
-    const int widest = std::max(m_setupPanel->sizeHint().width(), m_printFrame->sizeHint().width());
+    const int widest = std::max(m_setupPanel->sizeHint().width(), printFrame()->sizeHint().width());
     layout()->addItem(new QSpacerItem(widest, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
@@ -351,23 +331,25 @@ void PackageWindow::calculate() {
     WaitCursor hourglass;
     const PackageOutcome outcome = PackageCalculation().calculate(m_input, m_choices);
     if (outcome.ok()) {
-        m_kept = outcome.result();
-        m_shown = m_kept;
+        m_shown = outcome.result();
         m_noResult = false;
         m_lastStop.reset();
         // The fields take what the calculation used: deductions forced to 0 below 65, no
         // beneficiaries without medical contributions, fund amounts worked out from a
         // percentage. Each field's change puts the value into the window's state.
         if (m_medicalDeductions)
-            m_medicalDeductions->setValue(m_kept.medicalDeductions);
-        m_beneficiaries->setValue(m_kept.beneficiaries);
-        m_employeeFund->setValue(m_kept.employeeFund);
-        m_employerFund->setValue(m_kept.employerFund);
+            m_medicalDeductions->setValue(m_shown.medicalDeductions);
+        m_beneficiaries->setValue(m_shown.beneficiaries);
+        m_employeeFund->setValue(m_shown.employeeFund);
+        m_employerFund->setValue(m_shown.employerFund);
     } else {
         m_noResult = true;
         m_lastStop = outcome.stop().reason;
         showStop(outcome.stop());
-        m_shown = PackageCalculation::resultsAfterStop(m_input, m_kept);
+        // No figure of an earlier calculation stays beside the inputs that were refused.
+        m_shown = PackageResult{};
+        m_shown.direction = m_appearance.direction;
+        m_shown.period = m_appearance.period;
     }
     showResults();
 }
@@ -398,18 +380,12 @@ void PackageWindow::showResults() {
     // calculation is within the limit.
     m_warning->setVisible(r.fundWarning);
     m_print->setEnabled(!r.fundWarning);
-    fitFrame();
-}
-
-void PackageWindow::fitFrame() {
-    // The window grows and shrinks with the lines it shows; so does its frame in the main
-    // window.
-    layout()->activate();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->adjustSize();
+    // The window grows and shrinks with the lines it shows.
+    fitToShownLayout();
 }
 
 void PackageWindow::showSetupPanel() {
+    m_choicesBeforePanel = m_choices;
     setButtonsEnabled(false, false, false, false);
     m_setupPanel->presentAt(m_appearance.setupTopTwips / kTwipsPerPixel);
     m_setupPanel->focusFirstField();
@@ -428,7 +404,16 @@ void PackageWindow::confirmSetup() {
     if (!error.isEmpty())
         Messages::show(this, MessageIcon::Error, QStringLiteral("Settings"), error);
     calculate();
-    m_calculate->setFocus();
+    commandButton(Command::Calculate)->setFocus();
+}
+
+void PackageWindow::cancelSetup() {
+    // Escape leaves the standing choices as they were before the panel showed.
+    m_choices = m_choicesBeforePanel;
+    m_setupPanel->showValues();
+    m_setupPanel->hide();
+    setButtonsEnabled(true, true, true, true);
+    commandButton(Command::Settings)->setFocus();
 }
 
 void PackageWindow::showPrintFrame() {
@@ -447,10 +432,7 @@ void PackageWindow::showPrintFrame() {
     if (!m_print->isEnabled())
         return; // the red line says why
     setButtonsEnabled(false, false, false, true);
-    m_printFrame->adjustSize();
-    const int left = std::max(0, (width() - m_printFrame->width()) / 2);
-    m_printFrame->move(left, m_appearance.printTopTwips / kTwipsPerPixel);
-    m_printFrame->present();
+    presentPrintFrame(m_appearance.printTopTwips / kTwipsPerPixel);
 }
 
 void PackageWindow::SalPackPrint(short destination) {
@@ -460,7 +442,7 @@ void PackageWindow::SalPackPrint(short destination) {
         SalPackagePrintValues values;
         values.input = m_input;
         values.result = m_shown;
-        values.taxpayerName = m_printFrame->name().toStdString();
+        values.taxpayerName = printFrame()->name().toStdString();
         values.packageCostToCompany = m_packageCostToCompany;
         values.travelAllowanceCostToCompany = m_travelCostToCompany;
         values.otherTaxableFringeBenefitsCostToCompany = m_otherBenefitsCostToCompany;
@@ -473,20 +455,13 @@ void PackageWindow::SalPackPrint(short destination) {
 }
 
 void PackageWindow::printDone() {
-    m_printFrame->hide();
+    printFrame()->hide();
     setButtonsEnabled(true, true, true, m_print->isEnabled());
 }
 
 void PackageWindow::setButtonsEnabled(bool ok, bool calculate, bool settings, bool print) {
-    m_ok->setEnabled(ok);
-    m_calculate->setEnabled(calculate);
-    m_settings->setEnabled(settings);
+    commandButton(Command::Ok)->setEnabled(ok);
+    commandButton(Command::Calculate)->setEnabled(calculate);
+    commandButton(Command::Settings)->setEnabled(settings);
     m_print->setEnabled(print);
-}
-
-void PackageWindow::closeWindow() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "kit/CalculatorWindow.h"
 #include "package/PackageInput.h"
 #include "package/PackageResult.h"
 #include "package/PackageStop.h"
 #include "taxcore/StandingChoices2023.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <functional>
@@ -15,7 +15,6 @@
 
 class NumericEntry;
 class PackageSetupPanel;
-class PrintFrame;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -25,13 +24,13 @@ class QPushButton;
 /// What the four salary package windows share: the employee side on the left and the frame
 /// "Cost to company" on the right, on the same rows; "Other Expenses :" with four descriptions
 /// and amounts; the results; the red line "R/Fund contributions exceed allowable limits!"; the
-/// buttons "&OK", "&Calculate" (the default: Enter runs it), "&Settings" and "&Print"; the setup
-/// panel and the print frame raised over the window. The direction (gross-up or forward) and
+/// kit's command row "&OK", "&Calculate", "&Settings" and "&Print"; the setup panel and the
+/// print frame raised over the window. The direction (gross-up or forward) and
 /// the period (a year or a month) are data: the windows differ only in their Appearance.
 ///
 /// Loading reads the standing choices and starts with everything at 0; nothing is calculated
 /// until Calculate (or the setup panel's OK, or Print).
-class PackageWindow : public QWidget {
+class PackageWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     struct Appearance {
@@ -40,19 +39,19 @@ public:
         PackagePeriod period = PackagePeriod::Annual;
         int setupTopTwips = 0; ///< top of the setup panel
         int printTopTwips = 0; ///< top of the print frame
+        QString helpSection;   ///< the help document's heading on the window
     };
 
     const StandingChoices2023& standingChoices() const { return m_choices; }
     const PackageInput& input() const { return m_input; }
-    /// What the result fields show: the last calculation's results, or after a calculation
-    /// that stopped, the kept working values with the totals derived afresh.
+    /// What the result fields show: the last calculation's results, or 0 after a calculation
+    /// that stopped (no result of earlier inputs stands beside the new ones).
     const PackageResult& shownResult() const { return m_shown; }
     /// The no-result mark: the last calculation stopped without a result.
     bool noResult() const { return m_noResult; }
 
     /// Calculate: works the package out from the window's state and shows the results, or
-    /// shows why it stopped (a message where there is one) and refills the result fields from
-    /// the kept working values.
+    /// shows why it stopped (a message where there is one) with the results at 0.
     void calculate();
 
     /// Writes the `SalPackage` print record from the window's fields and the name typed in the
@@ -61,6 +60,10 @@ public:
 
 protected:
     PackageWindow(CalculatorContext& context, Appearance appearance, QWidget* parent);
+
+    void calculateCommand() override { calculate(); }
+    void settingsCommand() override { showSetupPanel(); }
+    void printCommand() override { showPrintFrame(); }
 
 private:
     enum Column {
@@ -97,20 +100,18 @@ private:
 
     void loadStandingChoices();
     void showResults();
-    void fitFrame();
     void showStop(const PackageStop& stop);
     void showSetupPanel();
     void confirmSetup();
+    void cancelSetup();
     void showPrintFrame();
     void printDone();
     void setButtonsEnabled(bool ok, bool calculate, bool settings, bool print);
-    void closeWindow();
 
-    CalculatorContext& m_context;
     Appearance m_appearance;
     StandingChoices2023 m_choices;
+    StandingChoices2023 m_choicesBeforePanel; ///< what Escape on the setup panel puts back
     PackageInput m_input;
-    PackageResult m_kept;  ///< the working values of the last completed calculation
     PackageResult m_shown; ///< what the result fields show
     bool m_noResult = false;
     std::optional<PackageStop::Reason> m_lastStop;
@@ -141,10 +142,6 @@ private:
     NumericEntry* m_onceOff = nullptr;
     QLabel* m_onceOffTail = nullptr;
     QLabel* m_warning = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_calculate = nullptr;
-    QPushButton* m_settings = nullptr;
     QPushButton* m_print = nullptr;
     PackageSetupPanel* m_setupPanel = nullptr;
-    PrintFrame* m_printFrame = nullptr;
 };

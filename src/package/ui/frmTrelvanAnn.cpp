@@ -3,7 +3,7 @@
 frmTrelvanAnn::frmTrelvanAnn(CalculatorContext& context, QWidget* parent)
     : PackageWindow(context,
                     {QStringLiteral("Trelvan : Annual Calculation"), PackageDirection::GrossUp,
-                     PackagePeriod::Annual, 960, 1680},
+                     PackagePeriod::Annual, 960, 1680, QStringLiteral("Trelvan Annual")},
                     parent) {
     setObjectName(QStringLiteral("frmTrelvanAnn"));
 }

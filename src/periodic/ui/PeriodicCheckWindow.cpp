@@ -2,10 +2,7 @@
 
 #include "calcstate/SharedCalcState.h"
 #include "controls/DateEntry.h"
-#include "controls/DefaultButton.h"
-#include "controls/InfoButton.h"
 #include "controls/Messages.h"
-#include "controls/SubWindowClose.h"
 #include "controls/WaitCursor.h"
 #include "periodic/CheckError.h"
 #include "periodic/PeriodicMessages.h"
@@ -20,7 +17,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
@@ -37,24 +33,12 @@ constexpr int kFieldWidth = 110;
 
 enum Column { LabelColumn, RandColumn, FieldColumn, ExtraColumn };
 
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
 
 PeriodicCheckWindow::PeriodicCheckWindow(CalculatorContext& context, Appearance appearance,
                                          QWidget* parent)
-    : QWidget(parent), m_context(context), m_appearance(std::move(appearance)) {
-    setWindowTitle(m_appearance.caption);
+    : CalculatorWindow(context, {QString(), appearance.caption, appearance.helpSection}, parent),
+      m_appearance(std::move(appearance)) {
     auto* layout = new QVBoxLayout(this);
     m_rows = new QGridLayout;
     m_rows->setHorizontalSpacing(6);
@@ -71,10 +55,11 @@ NumericEntry* PeriodicCheckWindow::addInputRow(const QString& label, const QStri
     field->setObjectName(objectName);
     field->setFixedWidth(kFieldWidth);
     connect(field, &NumericEntry::valueChanged, this, std::move(store));
+    addToRows({field});
     const int row = m_nextRow++;
-    m_rows->addWidget(plainLabel(label, this), row, LabelColumn);
+    m_rows->addWidget(plainLabel(label), row, LabelColumn);
     if (rand)
-        m_rows->addWidget(plainLabel(QStringLiteral("R"), this), row, RandColumn, Qt::AlignRight);
+        m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
     m_rows->addWidget(field, row, FieldColumn);
     return field;
 }
@@ -86,9 +71,10 @@ NumericEntry* PeriodicCheckWindow::addResultRow(const QString& label, const QStr
     field->setMask(mask);
     field->setResultField(true);
     field->setFixedWidth(kFieldWidth);
+    declareResults({field});
     const int row = m_nextRow++;
-    m_rows->addWidget(plainLabel(label, this), row, LabelColumn);
-    m_rows->addWidget(plainLabel(QStringLiteral("R"), this), row, RandColumn, Qt::AlignRight);
+    m_rows->addWidget(plainLabel(label), row, LabelColumn);
+    m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
     m_rows->addWidget(field, row, FieldColumn);
     return field;
 }
@@ -99,13 +85,18 @@ DateEntry* PeriodicCheckWindow::addDateRow(const QString& label, const QString& 
     field->setObjectName(objectName);
     field->setFixedWidth(kFieldWidth);
     connect(field, &DateEntry::dateChanged, this, std::move(store));
+    addToRows({field});
     const int row = m_nextRow++;
-    m_rows->addWidget(plainLabel(label, this), row, LabelColumn);
+    m_rows->addWidget(plainLabel(label), row, LabelColumn);
     m_rows->addWidget(field, row, FieldColumn);
     return field;
 }
 
 void PeriodicCheckWindow::addWideRow(QWidget* widget) {
+    // Its own controls take their place in the rows in the order they were made.
+    for (QWidget* control : widget->findChildren<QWidget*>())
+        if (control->focusPolicy() & Qt::TabFocus)
+            addToRows({control});
     m_rows->addWidget(widget, m_nextRow++, LabelColumn, 1, ExtraColumn + 1);
 }
 
@@ -120,7 +111,7 @@ NumericEntry* PeriodicCheckWindow::addAgeRow(const QString& objectName, short& a
     info->setToolTip(QStringLiteral("General Information"));
     connect(info, &QPushButton::clicked, this,
             [this] { m_infoPanel->presentAt(kInfoPanelTopTwips / kTwipsPerPixel); });
-    InfoButton::install(this, info);
+    setInformationButton(info);
     m_rows->addWidget(info, lastRow(), ExtraColumn, Qt::AlignLeft);
     return field;
 }
@@ -134,35 +125,23 @@ void PeriodicCheckWindow::makeCountField(NumericEntry* field) {
 
 void PeriodicCheckWindow::finishLoad() {
     addButtons();
+    applyRowOrder();
     buildPanels();
     loadStandingChoices();
     calculate();
 }
 
 void PeriodicCheckWindow::addButtons() {
-    m_ok = button(QStringLiteral("&OK"), "cmdOk", this);
-    m_calculate = button(QStringLiteral("&Calculate"), "cmdCalculate", this);
-    DefaultButton::install(this, m_calculate);
-    m_settings = button(QStringLiteral("&Settings"), "cmdSettings", this);
-    m_print = button(QStringLiteral("&Print"), "cmdPrint", this);
-    connect(m_ok, &QPushButton::clicked, this, &PeriodicCheckWindow::closeWindow);
-    connect(m_calculate, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(m_settings, &QPushButton::clicked, this, &PeriodicCheckWindow::showSetupPanel);
-    connect(m_print, &QPushButton::clicked, this, &PeriodicCheckWindow::showPrintPanel);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_calculate);
-    buttons->addWidget(m_settings);
-    buttons->addWidget(m_print);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(
+        makeCommandRow({Command::Ok, Command::Calculate, Command::Settings, Command::Print}));
 }
 
 void PeriodicCheckWindow::buildPanels() {
     m_setupPanel = new PeriodicSetupPanel(m_setup, this);
     connect(m_setupPanel, &PeriodicSetupPanel::confirmed, this, &PeriodicCheckWindow::confirmSetup);
+    connect(m_setupPanel, &PeriodicSetupPanel::cancelled, this, &PeriodicCheckWindow::cancelSetup);
     m_infoPanel = new PeriodicInfoPanel(this);
 
     PrintFrameOptions options;
@@ -170,16 +149,14 @@ void PeriodicCheckWindow::buildPanels() {
     options.languageChoice = true;
     options.nameBox = true;
     options.nameLabel = m_appearance.nameLabel;
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName(QStringLiteral("fraPrint"));
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, &PeriodicCheckWindow::print);
+    makePrintFrame(options, QStringLiteral("fraPrint"));
+    connect(printFrame(), &PrintFrame::printRequested, this, &PeriodicCheckWindow::print);
 
     // The window is at least as wide as the widest panel, so no panel is cut off at its edge.
     int widest = 0;
     for (const QWidget* panel :
          {static_cast<QWidget*>(m_setupPanel), static_cast<QWidget*>(m_infoPanel),
-          static_cast<QWidget*>(m_printFrame)})
+          static_cast<QWidget*>(printFrame())})
         widest = std::max(widest, panel->sizeHint().width());
     layout()->addItem(new QSpacerItem(widest, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
@@ -195,7 +172,8 @@ void PeriodicCheckWindow::loadStandingChoices() {
 }
 
 void PeriodicCheckWindow::showSetupPanel() {
-    setActionButtonsEnabled(false);
+    m_setupBeforePanel = m_setup;
+    setCommandsEnabled(false);
     m_setupPanel->presentAt(m_appearance.setupTopTwips / kTwipsPerPixel);
     m_setupPanel->focusFirstField();
 }
@@ -206,36 +184,36 @@ void PeriodicCheckWindow::confirmSetup() {
     const SettingsStore store(QString::fromStdString(m_context.state.paths.settingsDatabase));
     const QString error = store.savePeriodicSetup(saved);
     m_setupPanel->hide();
-    setActionButtonsEnabled(true);
+    setCommandsEnabled(true);
     // A save that failed changed nothing on disk; the window keeps working with its values.
     if (!error.isEmpty())
         Messages::show(this, MessageIcon::Error, QStringLiteral("Settings"), error);
     calculate();
 }
 
-void PeriodicCheckWindow::setActionButtonsEnabled(bool enabled) {
-    for (QPushButton* b : {m_ok, m_calculate, m_settings, m_print})
-        b->setEnabled(enabled);
+void PeriodicCheckWindow::cancelSetup() {
+    // Escape leaves the standing choices as they were before the panel showed.
+    m_setup = m_setupBeforePanel;
+    m_setupPanel->showValues();
+    m_setupPanel->hide();
+    setCommandsEnabled(true);
 }
 
 void PeriodicCheckWindow::showPrintPanel() {
-    m_printFrame->adjustSize();
-    const int left = std::max(0, (width() - m_printFrame->width()) / 2);
-    m_printFrame->move(left, m_appearance.printTopTwips / kTwipsPerPixel);
-    m_printFrame->present();
+    presentPrintFrame(m_appearance.printTopTwips / kTwipsPerPixel);
 }
 
 void PeriodicCheckWindow::print(short destination) {
     SharedCalcState& state = m_context.state;
     state.printDestination = destination;
-    const PrintLanguage language = m_printFrame->language();
+    const PrintLanguage language = printFrame()->language();
     // The printout shows the inputs as they stand with their own results: Print calculates
     // first, so a newly typed figure never stands beside the results of an older one. A
     // check that refuses to calculate (its message is shown) prints nothing.
     if (!calculate())
         return;
     WaitCursor hourglass;
-    const PrintRecord record = printRecord(language, m_printFrame->name().toStdString());
+    const PrintRecord record = printRecord(language, printFrame()->name().toStdString());
     if (record.empty())
         return; // no language chosen: nothing to print
     ReportRunner& runner = m_context.reportRunner;
@@ -250,12 +228,9 @@ void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {
 }
 
 void PeriodicCheckWindow::showCheckError(const CheckError& error) {
+    clearResults();
     Messages::show(this, MessageIcon::Error, QString::fromStdString(error.title),
                    QString::fromStdString(error.text));
     if (auto* target = findChild<QWidget*>(QString::fromStdString(error.focusField)))
         target->setFocus();
-}
-
-void PeriodicCheckWindow::closeWindow() {
-    SubWindowClose::closeWhole(this);
 }

@@ -5,11 +5,11 @@
 #include "common/PrintLanguage.h"
 #include "common/PrintRecord.h"
 #include "controls/NumericEntry.h"
+#include "kit/CalculatorWindow.h"
 #include "taxcore/PayPeriod.h"
 #include "taxcore/PeriodicSetup.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -18,16 +18,14 @@ struct CheckError;
 class DateEntry;
 class PeriodicInfoPanel;
 class PeriodicSetupPanel;
-class PrintFrame;
 class QGridLayout;
-class QPushButton;
 
-/// What every period tax check window shares: its rows of labelled fields, the buttons
-/// "&OK", "&Calculate" (the default: Enter runs it), "&Settings" and "&Print", the information
-/// button, and the three panels raised over the window: setup (standing choices, saved through
-/// SettingsStore), information and print. A check builds its rows, then calls finishLoad(),
-/// which reads the standing choices and runs the first Calculate.
-class PeriodicCheckWindow : public QWidget {
+/// What every period tax check window shares on top of the calculator kit: its rows of
+/// labelled fields, the buttons "&OK", "&Calculate", "&Settings" and "&Print", the information
+/// button (F1), and the three panels raised over the window: setup (standing choices, saved
+/// through SettingsStore), information and print. A check builds its rows, then calls
+/// finishLoad(), which reads the standing choices and runs the first Calculate.
+class PeriodicCheckWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     /// How one check differs in the shared frame.
@@ -35,6 +33,7 @@ public:
         QString caption;
         PayPeriod period = PayPeriod::Annual;
         QString nameLabel;     ///< the print panel's label before the name box
+        QString helpSection;   ///< the help document's heading on the check
         int setupTopTwips = 0; ///< top of the setup panel
         int printTopTwips = 0; ///< top of the print panel
     };
@@ -43,7 +42,7 @@ public:
     const PeriodicSetup& standingChoices() const { return m_setup; }
 
     /// Works the check out from the window's state and shows the results, or shows the message
-    /// that stopped it and leaves the previous results. True when the results were shown.
+    /// that stopped it with the results at 0. True when the results were shown.
     virtual bool calculate() = 0;
 
 protected:
@@ -76,14 +75,18 @@ protected:
 
     /// The "Incorrect Date" message for a refused date; the focus goes back to the field.
     void refuseDate(DateEntry* field, const QString& text);
-    /// The message of a check that refused to calculate; the focus goes to the control the
-    /// error names.
+    /// The message of a check that refused to calculate; the results show 0 and the focus goes
+    /// to the control the error names.
     void showCheckError(const CheckError& error);
 
     /// The check's print record in a language for the named employee, from the window's
     /// state and its last results.
     virtual PrintRecord printRecord(PrintLanguage language,
                                     const std::string& employeeName) const = 0;
+
+    void calculateCommand() override { calculate(); }
+    void settingsCommand() override { showSetupPanel(); }
+    void printCommand() override { showPrintPanel(); }
 
 private:
     void addButtons();
@@ -93,19 +96,13 @@ private:
     void confirmSetup();
     void showPrintPanel();
     void print(short destination);
-    void setActionButtonsEnabled(bool enabled);
-    void closeWindow();
+    void cancelSetup();
 
-    CalculatorContext& m_context;
     Appearance m_appearance;
     PeriodicSetup m_setup;
     QGridLayout* m_rows = nullptr;
     int m_nextRow = 0;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_calculate = nullptr;
-    QPushButton* m_settings = nullptr;
-    QPushButton* m_print = nullptr;
+    PeriodicSetup m_setupBeforePanel; ///< what Escape on the setup panel puts back
     PeriodicSetupPanel* m_setupPanel = nullptr;
     PeriodicInfoPanel* m_infoPanel = nullptr;
-    PrintFrame* m_printFrame = nullptr;
 };

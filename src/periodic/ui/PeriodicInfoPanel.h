@@ -1,6 +1,6 @@
 #pragma once
 
-#include "periodic/ui/CheckPanel.h"
+#include "kit/CheckPanel.h"
 
 /// The information panel of the period tax checks (`fraInfo_One`, "General Information"): what
 /// the salary/remuneration should hold and how retirement fund contributions are treated. Its

@@ -96,6 +96,7 @@ PeriodicSetupPanel::PeriodicSetupPanel(PeriodicSetup& setup, QWidget* parent)
     connect(m_rate80, &QRadioButton::clicked, this, [this] { m_setup.taIncRate8020 = kRate80; });
     connect(m_rate20, &QRadioButton::clicked, this, [this] { m_setup.taIncRate8020 = kRate20; });
     connect(m_ok, &QPushButton::clicked, this, &PeriodicSetupPanel::confirmed);
+    setConfirmButton(m_ok);
 
     setTabOrder(m_employeeUif, m_employerUif);
     setTabOrder(m_employerUif, m_uifLimit);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "periodic/ui/CheckPanel.h"
+#include "kit/CheckPanel.h"
 #include "taxcore/PeriodicSetup.h"
 
 class NumericEntry;

@@ -27,6 +27,7 @@ PeriodicCheckWindow::Appearance annualAppearance() {
     a.caption = QStringLiteral("Annual");
     a.period = PayPeriod::Annual;
     a.nameLabel = QStringLiteral("Employee name :");
+    a.helpSection = QStringLiteral("Annual tax check");
     a.setupTopTwips = 1935;
     a.printTopTwips = 1650;
     return a;

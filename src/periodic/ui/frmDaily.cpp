@@ -7,6 +7,7 @@ PeriodicCheckWindow::Appearance appearance() {
     a.caption = QStringLiteral("Daily");
     a.period = PayPeriod::Day;
     a.nameLabel = QStringLiteral("Employee name : ");
+    a.helpSection = QStringLiteral("Daily tax check");
     a.setupTopTwips = 1185;
     a.printTopTwips = 1200;
     return a;

@@ -7,6 +7,7 @@ PeriodicCheckWindow::Appearance appearance() {
     a.caption = QStringLiteral("Fortnightly");
     a.period = PayPeriod::Fortnight;
     a.nameLabel = QStringLiteral("Employee name : ");
+    a.helpSection = QStringLiteral("FortNightly tax check");
     a.setupTopTwips = 1710;
     a.printTopTwips = 1470;
     return a;

@@ -17,6 +17,7 @@ PeriodicCheckWindow::Appearance monthlyAppearance() {
     a.caption = QStringLiteral("Monthly");
     a.period = PayPeriod::Month;
     a.nameLabel = QStringLiteral("Employee name : ");
+    a.helpSection = QStringLiteral("Monthly tax check");
     a.setupTopTwips = 1470;
     a.printTopTwips = 1470;
     return a;
@@ -56,6 +57,7 @@ void frmMonthly::buildRows() {
     m_taxableTravel->setMask(DisplayMask::Whole);
     m_taxableTravel->setResultField(true);
     m_taxableTravel->setFixedWidth(90);
+    declareResults({m_taxableTravel});
     auto* taxable = new QHBoxLayout;
     auto* rand = new QLabel(QStringLiteral("R"), this);
     rand->setTextFormat(Qt::PlainText);

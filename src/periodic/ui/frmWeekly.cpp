@@ -7,6 +7,7 @@ PeriodicCheckWindow::Appearance appearance() {
     a.caption = QStringLiteral("Weekly");
     a.period = PayPeriod::Week;
     a.nameLabel = QStringLiteral("Employee name : ");
+    a.helpSection = QStringLiteral("Weekly tax check");
     a.setupTopTwips = 1710;
     a.printTopTwips = 1470;
     return a;

@@ -2,10 +2,8 @@
 
 #include "calcstate/SharedCalcState.h"
 #include "common/FieldLimits.h"
-#include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
-#include "controls/SubWindowClose.h"
 #include "controls/WaitCursor.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
@@ -16,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,18 +27,11 @@ QFrame* rule(int thickness, QWidget* parent) {
     return line;
 }
 
-QLabel* label(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 } // namespace
 
 frmSnapTax::frmSnapTax(CalculatorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context) {
-    setObjectName("frmSnapTax");
-    setWindowTitle("ZovorAzi");
+    : CalculatorWindow(context, {"frmSnapTax", "ZovorAzi", "ZovorAzi"}, parent,
+                       Activation::Resolves) {
     buildFields();
     calculate();
 }
@@ -88,19 +78,19 @@ void frmSnapTax::buildFields() {
     grid->setVerticalSpacing(4);
     int row = 0;
     auto amountRow = [&](const QString& text, int index, const QString& unit = "R") {
-        grid->addWidget(label(text, this), row, 0);
-        grid->addWidget(label(unit, this), row, 2, Qt::AlignRight);
+        grid->addWidget(plainLabel(text), row, 0);
+        grid->addWidget(plainLabel(unit), row, 2, Qt::AlignRight);
         grid->addWidget(m_fields[static_cast<std::size_t>(index)], row, 3);
         ++row;
     };
     amountRow("Taxable Income", 0);
-    grid->addWidget(label("Age", this), row, 0);
+    grid->addWidget(plainLabel("Age"), row, 0);
     grid->addWidget(age, row, 3);
     ++row;
     amountRow("Tax on taxable income", 2);
-    grid->addWidget(label("+ Portion @ M/Rate (", this), row, 0);
+    grid->addWidget(plainLabel("+ Portion @ M/Rate ("), row, 0);
     grid->addWidget(m_fields[3], row, 1);
-    grid->addWidget(label("%) R", this), row, 2, Qt::AlignRight);
+    grid->addWidget(plainLabel("%) R"), row, 2, Qt::AlignRight);
     grid->addWidget(m_fields[4], row, 3);
     ++row;
     grid->addWidget(rule(1, this), row++, 3);
@@ -110,29 +100,16 @@ void frmSnapTax::buildFields() {
     amountRow("Tax commitment", 7);
     for (int index : {8, 9}) {
         grid->addWidget(
-            label(index == 8 ? "Average rate before rebates" : "Average rate after rebates", this),
+            plainLabel(index == 8 ? "Average rate before rebates" : "Average rate after rebates"),
             row, 0);
         grid->addWidget(m_fields[static_cast<std::size_t>(index)], row, 3);
-        grid->addWidget(label("%", this), row, 4);
+        grid->addWidget(plainLabel("%"), row, 4);
         ++row;
     }
 
-    m_calculate = new QPushButton("&Calculate", this);
-    m_calculate->setObjectName("cmdCalculate");
-    DefaultButton::install(this, m_calculate);
-    auto* printButton = new QPushButton("&Print", this);
-    printButton->setObjectName("cmdPrint");
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("cmdOK");
-    connect(m_calculate, &QPushButton::clicked, this, &frmSnapTax::calculate);
-    connect(printButton, &QPushButton::clicked, this, &frmSnapTax::showPrintFrame);
-    connect(ok, &QPushButton::clicked, this, [this] { SubWindowClose::closeWhole(this); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_calculate);
-    buttons->addWidget(printButton);
-    buttons->addWidget(ok);
+    QHBoxLayout* buttons = makeCommandRow({Command::Calculate, Command::Print, Command::Ok});
+    buttons->insertStretch(0);
+    commandButton(Command::Ok)->setObjectName("cmdOK");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -142,16 +119,14 @@ void frmSnapTax::buildFields() {
 
     PrintFrameOptions options;
     options.cancelCaption = "&Cancel";
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName("Frame1");
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
+    makePrintFrame(options, "Frame1");
+    connect(printFrame(), &PrintFrame::printRequested, this, [this](short destination) {
         m_context.state.printDestination = destination;
         print();
     });
 
-    setTabOrder(income, age);
-    setTabOrder(age, m_calculate);
+    addToRows({income, age});
+    applyRowOrder();
 }
 
 void frmSnapTax::calculate() {
@@ -194,13 +169,6 @@ void frmSnapTax::showResults() {
     }
 }
 
-void frmSnapTax::showPrintFrame() {
-    m_printFrame->adjustSize();
-    m_printFrame->move((width() - m_printFrame->width()) / 2,
-                       (height() - m_printFrame->height()) / 3);
-    m_printFrame->present();
-}
-
 void frmSnapTax::print() {
     const SharedCalcState& s = m_context.state;
     const short destination = s.printDestination;
@@ -212,21 +180,5 @@ void frmSnapTax::print() {
         ReportRunner& runner = m_context.reportRunner;
         runner.setDestination(destination);
         runner.print(ZovorAziPrint::job(result));
-    }
-    m_printFrame->hide();
-}
-
-void frmSnapTax::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Activating the window (opening it or coming back to it) recalculates.
-    if (!m_watchingActivation) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            m_watchingActivation = true;
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates before, Qt::WindowStates now) {
-                        if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                            calculate();
-                    });
-        }
     }
 }

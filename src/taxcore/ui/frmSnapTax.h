@@ -1,19 +1,17 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "kit/CalculatorWindow.h"
 #include "taxcore/ZovorAziResult.h"
 
-#include <QWidget>
 #include <array>
 
 class NumericEntry;
-class PrintFrame;
-class QPushButton;
 
 /// ZovorAzi: the income tax on an annual taxable income for an age, how it is made up, and the
 /// average rates before and after rebates. Its inputs and results live in the shared state, so
 /// they survive closing the window; it recalculates whenever it is activated.
-class frmSnapTax : public QWidget {
+class frmSnapTax : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmSnapTax(CalculatorContext& context, QWidget* parent = nullptr);
@@ -22,7 +20,9 @@ public:
     void calculate();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void calculateCommand() override { calculate(); }
+    void printCommand() override { presentPrintFrame(); }
+    void activated() override { calculate(); }
 
 private:
     void buildFields();
@@ -30,11 +30,6 @@ private:
     ZovorAziResult calculateAndShow();
     void showResults();
     void print();
-    void showPrintFrame();
 
-    CalculatorContext& m_context;
     std::array<NumericEntry*, 10> m_fields{};
-    PrintFrame* m_printFrame = nullptr;
-    QPushButton* m_calculate = nullptr;
-    bool m_watchingActivation = false;
 };

@@ -3,21 +3,10 @@
 #include "common/FieldLimits.h"
 #include "controls/DateEntry.h"
 #include "controls/NumericEntry.h"
-#include "report/PrintFrame.h"
 
 #include <QFrame>
-#include <QLabel>
-#include <QMdiSubWindow>
 
 namespace VehicleWindowParts {
-
-QLabel* label(const QString& text, QWidget* parent, const QString& objectName) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    if (!objectName.isEmpty())
-        l->setObjectName(objectName);
-    return l;
-}
 
 NumericEntry* wholeNumberField(const QString& objectName, QWidget* parent) {
     auto* field = new NumericEntry(NumericEntry::Kind::Long, parent);
@@ -59,19 +48,6 @@ QFrame* verticalRule(QWidget* parent) {
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-void closeWindow(QWidget* window) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        sub->close();
-    else
-        window->close();
-}
-
-void presentPrintFrame(PrintFrame* frame, QWidget* window) {
-    frame->adjustSize();
-    frame->move((window->width() - frame->width()) / 2, (window->height() - frame->height()) / 2);
-    frame->present();
 }
 
 } // namespace VehicleWindowParts

@@ -29,8 +29,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-using VehicleWindowParts::label;
-
 namespace {
 
 constexpr int kCarNameLength = 25;
@@ -55,10 +53,10 @@ QString indexed(const char* name, int index) {
 } // namespace
 
 frmCarAll1::frmCarAll1(CalculatorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_record(context.state.travel),
-      m_startDate(TaxYear2023::standard().firstDay), m_endDate(TaxYear2023::standard().lastDay) {
-    setObjectName(QStringLiteral("frmCarAll1"));
-    setWindowTitle(QStringLiteral("Travel Allowance"));
+    : CalculatorWindow(context, {"frmCarAll1", "Travel Allowance", "Car Allowance"}, parent),
+      m_record(context.state.travel), m_startDate(TaxYear2023::standard().firstDay),
+      m_endDate(TaxYear2023::standard().lastDay) {
+    setEnterCalculatesEverywhere();
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildInputs(), 0, Qt::AlignTop);
@@ -88,12 +86,16 @@ frmCarAll1::frmCarAll1(CalculatorContext& context, QWidget* parent)
     PrintFrameOptions options;
     options.nameBox = true;
     options.nameBoxObjectName = QStringLiteral("Text3");
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName(QStringLiteral("Frame1"));
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, &frmCarAll1::print);
+    makePrintFrame(options, QStringLiteral("Frame1"));
+    connect(printFrame(), &PrintFrame::printRequested, this, &frmCarAll1::print);
 
     connectInputs();
+    // Tab goes down the inputs, then to the two cost options across the top of the results.
+    addToRows({m_carName, m_recordNotKept, m_recordKept});
+    for (std::size_t i = 0; i < 11; ++i)
+        addToRows({m_inputs[i]});
+    addToRows({m_start, m_end, m_includeFuel, m_includeMaintenance});
+    applyRowOrder();
     loadRecord();
     applyEnabling();
     applyVisibility();
@@ -113,7 +115,7 @@ QWidget* frmCarAll1::buildInputs() {
     m_carName = new QLineEdit(panel);
     m_carName->setObjectName(QStringLiteral("Text1"));
     m_carName->setMaxLength(kCarNameLength);
-    grid->addWidget(label(QStringLiteral("Car :"), panel), row, 0);
+    grid->addWidget(plainLabel(QStringLiteral("Car :"), panel), row, 0);
     grid->addWidget(m_carName, row++, 1, 1, 3);
 
     m_recordNotKept = new QRadioButton(QStringLiteral("&No"), panel);
@@ -127,7 +129,7 @@ QWidget* frmCarAll1::buildInputs() {
     options->addWidget(m_recordNotKept);
     options->addWidget(m_recordKept);
     options->addStretch(1);
-    grid->addWidget(label(QStringLiteral("Accurate record kept"), panel), row, 0);
+    grid->addWidget(plainLabel(QStringLiteral("Accurate record kept"), panel), row, 0);
     grid->addLayout(options, row++, 1, 1, 3);
 
     static const char* const kLabels[11] = {"Original value of vehicle ",
@@ -146,17 +148,17 @@ QWidget* frmCarAll1::buildInputs() {
             VehicleWindowParts::wholeNumberField(QStringLiteral("silgEdit%1").arg(i + 1), panel);
     for (std::size_t i = 0; i < 11; ++i) {
         const bool rand = i <= 1 || i >= 5;
-        QLabel* text = label(QString::fromLatin1(kLabels[i]), panel);
+        QLabel* text = plainLabel(QString::fromLatin1(kLabels[i]), panel);
         text->setBuddy(m_inputs[i]);
         grid->addWidget(text, row, 0);
         QLabel* r = nullptr;
         if (rand) {
-            r = label(QStringLiteral("R"), panel);
+            r = plainLabel(QStringLiteral("R"), panel);
             grid->addWidget(r, row, 1, Qt::AlignRight);
         }
         grid->addWidget(m_inputs[i], row, 2);
         if (i == 4) {
-            m_ifKept = label(QStringLiteral(" (if kept)"), panel);
+            m_ifKept = plainLabel(QStringLiteral(" (if kept)"), panel);
             grid->addWidget(m_ifKept, row, 3);
         }
         if (i == 0)
@@ -168,8 +170,8 @@ QWidget* frmCarAll1::buildInputs() {
 
     m_start = VehicleWindowParts::dateField(QStringLiteral("dtCarAlStartDate"), panel);
     m_end = VehicleWindowParts::dateField(QStringLiteral("dtCarAlEndDate"), panel);
-    QLabel* startLabel = label(QStringLiteral("Start Date"), panel);
-    QLabel* endLabel = label(QStringLiteral("End Date"), panel);
+    QLabel* startLabel = plainLabel(QStringLiteral("Start Date"), panel);
+    QLabel* endLabel = plainLabel(QStringLiteral("End Date"), panel);
     startLabel->setBuddy(m_start);
     endLabel->setBuddy(m_end);
     grid->addWidget(startLabel, row, 0);
@@ -183,7 +185,7 @@ QWidget* frmCarAll1::buildInputs() {
     m_daysCover = VehicleWindowParts::wholeNumberField(QStringLiteral("silgEdit14"), panel);
     m_daysCover->setResultField(true);
     m_daysCover->setText(QString());
-    m_periodLabel = label(QStringLiteral("Period (number of days)"), panel);
+    m_periodLabel = plainLabel(QStringLiteral("Period (number of days)"), panel);
     grid->addWidget(m_periodLabel, row, 0);
     grid->addWidget(days, row, 2);
     grid->addWidget(m_daysCover, row++, 2);
@@ -216,9 +218,9 @@ QWidget* frmCarAll1::buildDeemedResults() {
     static const char* const kDistances[3] = {"Business distance", "Private distance",
                                               "Total distance"};
     for (std::size_t i = 0; i < 3; ++i) {
-        grid->addWidget(label(QString::fromLatin1(kDistances[i]), p), row, 0);
+        grid->addWidget(plainLabel(QString::fromLatin1(kDistances[i]), p), row, 0);
         grid->addWidget(m_deemedDistances[i], row, 2);
-        grid->addWidget(label(QStringLiteral("Kms."), p), row++, 3);
+        grid->addWidget(plainLabel(QStringLiteral("Kms."), p), row++, 3);
     }
     grid->setRowMinimumHeight(row++, 8);
 
@@ -228,26 +230,26 @@ QWidget* frmCarAll1::buildDeemedResults() {
     formula->addWidget(m_deemedDistances[3], 0, 0);
     formula->addWidget(VehicleWindowParts::horizontalRule(QStringLiteral("Line2"), 1, p), 1, 0);
     formula->addWidget(m_deemedDistances[4], 2, 0);
-    formula->addWidget(label(QStringLiteral("Kms."), p), 2, 1);
-    formula->addWidget(label(QStringLiteral("X"), p), 1, 2, Qt::AlignCenter);
+    formula->addWidget(plainLabel(QStringLiteral("Kms."), p), 2, 1);
+    formula->addWidget(plainLabel(QStringLiteral("X"), p), 1, 2, Qt::AlignCenter);
     formula->addWidget(m_formulaDays, 0, 3);
-    formula->addWidget(label(QStringLiteral("days"), p), 0, 4);
+    formula->addWidget(plainLabel(QStringLiteral("days"), p), 0, 4);
     formula->addWidget(VehicleWindowParts::horizontalRule(QStringLiteral("Line2"), 1, p), 1, 3);
     formula->addWidget(m_formulaYear, 2, 3);
-    formula->addWidget(label(QStringLiteral("days"), p), 2, 4);
-    grid->addWidget(label(QStringLiteral("Fixed cost"), p), row, 0, Qt::AlignTop);
-    grid->addWidget(label(QStringLiteral("R"), p), row, 1, Qt::AlignRight | Qt::AlignTop);
+    formula->addWidget(plainLabel(QStringLiteral("days"), p), 2, 4);
+    grid->addWidget(plainLabel(QStringLiteral("Fixed cost"), p), row, 0, Qt::AlignTop);
+    grid->addWidget(plainLabel(QStringLiteral("R"), p), row, 1, Qt::AlignRight | Qt::AlignTop);
     grid->addLayout(formula, row++, 2, 1, 3);
     grid->setRowMinimumHeight(row++, 8);
 
     static const char* const kRates[4] = {"Fixed cost", "Fuel costs", "Maintenance costs",
                                           "Total costs"};
     for (std::size_t i = 0; i < 4; ++i) {
-        grid->addWidget(label(QString::fromLatin1(kRates[i]), p), row, 0);
+        grid->addWidget(plainLabel(QString::fromLatin1(kRates[i]), p), row, 0);
         grid->addWidget(m_deemedRates[i], row, 2);
-        grid->addWidget(label(QStringLiteral("cents/km"), p), row++, 3);
+        grid->addWidget(plainLabel(QStringLiteral("cents/km"), p), row++, 3);
     }
-    grid->addWidget(label(QStringLiteral("Deduction claim          R"), p), row, 0, 1, 2);
+    grid->addWidget(plainLabel(QStringLiteral("Deduction claim          R"), p), row, 0, 1, 2);
     grid->addWidget(m_deemedRates[4], row++, 2);
     grid->setColumnStretch(5, 1);
     return m_deemedPanel;
@@ -268,9 +270,9 @@ QWidget* frmCarAll1::buildActualResults() {
         NumericEntry* field =
             VehicleWindowParts::resultField(indexed("sidbEdit2", i), DisplayMask::TwoDecimals, p);
         m_actualResults[static_cast<std::size_t>(i)] = field;
-        grid->addWidget(label(QString::fromLatin1(kLabels[i]), p), row, 0);
+        grid->addWidget(plainLabel(QString::fromLatin1(kLabels[i]), p), row, 0);
         if (i >= 3)
-            grid->addWidget(label(QStringLiteral("R"), p), row, 1, Qt::AlignRight);
+            grid->addWidget(plainLabel(QStringLiteral("R"), p), row, 1, Qt::AlignRight);
         grid->addWidget(field, row++, 2);
         // Sum lines under the totals.
         if (i == 2 || i == 4 || i == 6)
@@ -286,12 +288,6 @@ QWidget* frmCarAll1::buildButtons() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    m_ok = new QPushButton(QStringLiteral("&OK"), panel);
-    m_ok->setObjectName(QStringLiteral("cmdOk"));
-    m_calculate = new QPushButton(QStringLiteral("&Calculate"), panel);
-    m_calculate->setObjectName(QStringLiteral("cmdCalculate"));
-    m_print = new QPushButton(QStringLiteral("&Print"), panel);
-    m_print->setObjectName(QStringLiteral("cmdPrint"));
     // Takes the focus only while Escape puts a value back; otherwise it is not seen.
     m_escapeStop = new QLineEdit(panel);
     m_escapeStop->setObjectName(QStringLiteral("Text2"));
@@ -302,18 +298,14 @@ QWidget* frmCarAll1::buildButtons() {
     m_escapeStop->setStyleSheet(QStringLiteral("background: transparent;"));
     row->addWidget(m_escapeStop);
     row->addStretch(1);
-    row->addWidget(m_ok);
-    row->addWidget(m_calculate);
-    row->addWidget(m_print);
+    row->addLayout(makeCommandRow({Command::Ok, Command::Calculate, Command::Print}));
     row->addStretch(1);
-
-    connect(m_ok, &QPushButton::clicked, this, [this] { VehicleWindowParts::closeWindow(this); });
-    connect(m_calculate, &QPushButton::clicked, this, &frmCarAll1::calculate);
-    connect(m_print, &QPushButton::clicked, this, [this] {
-        calculate();
-        VehicleWindowParts::presentPrintFrame(m_printFrame, this);
-    });
     return panel;
+}
+
+void frmCarAll1::printCommand() {
+    calculate();
+    presentPrintFrame();
 }
 
 void frmCarAll1::connectInputs() {
@@ -429,6 +421,7 @@ void frmCarAll1::applyVisibility() {
     m_deemedPanel->setVisible(!kept);
     m_actualPanel->setVisible(kept);
     m_ifKept->setVisible(!kept);
+    fitToShownLayout();
 }
 
 void frmCarAll1::calculate() {
@@ -536,24 +529,12 @@ void frmCarAll1::undoEdit() {
 }
 
 void frmCarAll1::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
-            button && button->isVisible() && button->isEnabled()) {
-            button->click();
-        } else {
-            calculate();
-            m_ok->setFocus();
-        }
-        event->accept();
-        return;
-    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         undoEdit();
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    CalculatorWindow::keyPressEvent(event);
 }
 
 void frmCarAll1::closeEvent(QCloseEvent* event) {
@@ -567,6 +548,6 @@ void frmCarAll1::print(short destination) {
     calculate();
     ReportRunner& runner = m_context.reportRunner;
     runner.setDestination(destination);
-    runner.print(TravelDeductionPrint::job(m_shown, m_printFrame->name().toStdString(), m_startDate,
+    runner.print(TravelDeductionPrint::job(m_shown, printFrame()->name().toStdString(), m_startDate,
                                            m_endDate));
 }

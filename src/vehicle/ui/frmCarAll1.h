@@ -1,18 +1,17 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "kit/CalculatorWindow.h"
 #include "vehicle/TravelAllowanceRecord.h"
 
 #include <QHash>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <vector>
 
 class DateEntry;
 class NumericEntry;
-class PrintFrame;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -23,9 +22,10 @@ class QRadioButton;
 /// kilometre when no record of costs was kept, or by the actual costs when one was. Every input
 /// goes straight into the travel allowance record of the shared state, so a reopened window
 /// shows the last inputs and results; only the period dates and the print name belong to the
-/// window. Enter calculates and moves to "&OK"; Escape puts back the value the focused field
-/// held when it got the focus.
-class frmCarAll1 : public QWidget {
+/// window. Enter calculates wherever the focus is and moves to "&OK" (only a click, Space or
+/// Alt+O presses it); Escape puts back the value the focused field held when it got the focus.
+/// The window takes the size of the layout it shows (deemed or actual costs).
+class frmCarAll1 : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmCarAll1(CalculatorContext& context, QWidget* parent = nullptr);
@@ -34,6 +34,8 @@ public:
     void calculate();
 
 protected:
+    void calculateCommand() override { calculate(); }
+    void printCommand() override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -56,7 +58,6 @@ private:
     void undoEdit();
     void print(short destination);
 
-    CalculatorContext& m_context;
     TravelAllowanceRecord& m_record;
     /// The record as the window shows it (deemed results 0 when the deemed method could not
     /// run): what Print writes.
@@ -87,11 +88,7 @@ private:
     std::array<NumericEntry*, 5> m_deemedRates{};     // sidbEdit1(0) to (4)
     std::array<NumericEntry*, 7> m_actualResults{};   // sidbEdit2(0) to (6)
 
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_calculate = nullptr;
-    QPushButton* m_print = nullptr;
     QLineEdit* m_escapeStop = nullptr; // Text2
-    PrintFrame* m_printFrame = nullptr;
 
     /// Escape: the fields by their number (1 Text1, 2-12 silgEdit1-11, 13 silgEdit12, 14 and 15
     /// the dates), the number of the one that has the focus (0: none) and its value then.

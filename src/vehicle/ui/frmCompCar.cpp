@@ -24,12 +24,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-using VehicleWindowParts::label;
 
 namespace {
 
@@ -50,9 +47,9 @@ const char* const kResultFields[] = {"numCCMonths",         "numPrivateDistance"
 } // namespace
 
 frmCompCar::frmCompCar(CalculatorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_cars(context.state.companyCars) {
-    setObjectName(QStringLiteral("frmCompCar"));
-    setWindowTitle(QStringLiteral("Full use of Company Car"));
+    : CalculatorWindow(context, {"frmCompCar", "Full use of Company Car", "Company car"}, parent,
+                       Activation::Resolves),
+      m_cars(context.state.companyCars) {
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildLeftColumn(), 0, Qt::AlignTop);
@@ -65,13 +62,12 @@ frmCompCar::frmCompCar(CalculatorContext& context, QWidget* parent)
     layout->addWidget(buildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_printFrame = new PrintFrame(PrintFrameOptions{}, this);
-    m_printFrame->setObjectName(QStringLiteral("Frame1"));
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, &frmCompCar::print);
+    makePrintFrame(PrintFrameOptions{}, QStringLiteral("Frame1"));
+    connect(printFrame(), &PrintFrame::printRequested, this, &frmCompCar::print);
 
     connectDates();
     collectControls();
+    declareRows();
     open();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -139,7 +135,7 @@ QWidget* frmCompCar::buildLeftColumn() {
     int row = 0;
     auto addRow = [&](const QString& text, QWidget* field, QWidget* beside = nullptr,
                       int span = 1) {
-        QLabel* l = label(text, this);
+        QLabel* l = plainLabel(text, this);
         if (field)
             l->setBuddy(field);
         grid->addWidget(l, row, 0);
@@ -178,9 +174,9 @@ QWidget* frmCompCar::buildLeftColumn() {
     m_start = VehicleWindowParts::dateField(QStringLiteral("dtCCStartDate"), this);
     m_end = VehicleWindowParts::dateField(QStringLiteral("dtCCEndDate"), this);
     auto* period = new QHBoxLayout;
-    QLabel* endLabel = label(QStringLiteral("End date"), this);
+    QLabel* endLabel = plainLabel(QStringLiteral("End date"), this);
     endLabel->setBuddy(m_end);
-    QLabel* daysLabel = label(QStringLiteral("No of days "), this);
+    QLabel* daysLabel = plainLabel(QStringLiteral("No of days "), this);
     NumericEntry* days = resultField(QStringLiteral("numCCMonths"));
     days->setFixedWidth(50);
     period->addWidget(m_start);
@@ -191,7 +187,7 @@ QWidget* frmCompCar::buildLeftColumn() {
     period->addWidget(daysLabel);
     period->addWidget(days);
     period->addStretch(1);
-    QLabel* startLabel = label(QStringLiteral("Start date "), this);
+    QLabel* startLabel = plainLabel(QStringLiteral("Start date "), this);
     startLabel->setBuddy(m_start);
     grid->addWidget(startLabel, row, 0);
     grid->addLayout(period, row++, 1, 1, 3);
@@ -206,11 +202,11 @@ QWidget* frmCompCar::buildLeftColumn() {
     for (std::size_t i = 0; i < 4; ++i)
         addRow(QString::fromLatin1(distances[i].first),
                inputField(QString::fromLatin1(names[i]), distances[i].second),
-               label(QStringLiteral("kms"), this));
+               plainLabel(QStringLiteral("kms"), this));
     addRow(QStringLiteral("Private distance"), resultField(QStringLiteral("numPrivateDistance")),
-           label(QStringLiteral("kms"), this));
+           plainLabel(QStringLiteral("kms"), this));
     addRow(QStringLiteral("True inclusion amount"), resultField(QStringLiteral("numTrueInclusion")),
-           label(QStringLiteral("(adjusted for private mileage)"), this));
+           plainLabel(QStringLiteral("(adjusted for private mileage)"), this));
     grid->setRowMinimumHeight(row++, 8);
     addRow(QStringLiteral("Total code 3802 f/benefits on IRP5's"),
            inputField(QStringLiteral("numActual3802"), nullptr));
@@ -226,9 +222,10 @@ QWidget* frmCompCar::buildLeftColumn() {
            resultField(QStringLiteral("numTrueInclusion_1")));
     addRow(QStringLiteral("Less fuel && expenses"), resultField(QStringLiteral("numFuelExp")));
     auto* sars = new QHBoxLayout;
-    sars->addWidget(label(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
+    sars->addWidget(
+        plainLabel(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
     sars->addWidget(resultField(QStringLiteral("numAdjustTaxableIncSARS")));
-    grid->addWidget(label(QStringLiteral("Adjustment to taxable income"), this), row, 0);
+    grid->addWidget(plainLabel(QStringLiteral("Adjustment to taxable income"), this), row, 0);
     grid->addWidget(resultField(QStringLiteral("numAdjustTaxableInc")), row, 1);
     grid->addLayout(sars, row++, 2, 1, 2);
     grid->setColumnStretch(3, 1);
@@ -242,14 +239,14 @@ QWidget* frmCompCar::buildRightColumn() {
     grid->setVerticalSpacing(3);
     int row = 0;
     auto heading = [&](const QString& text) {
-        QLabel* l = label(text, this);
+        QLabel* l = plainLabel(text, this);
         QFont bold = l->font();
         bold.setBold(true);
         l->setFont(bold);
         grid->addWidget(l, row++, 0, 1, 3);
     };
     auto addRow = [&](const QString& text, QWidget* field, QWidget* second = nullptr) {
-        QLabel* l = label(text, this);
+        QLabel* l = plainLabel(text, this);
         l->setBuddy(field);
         grid->addWidget(l, row, 0);
         grid->addWidget(field, row, 1);
@@ -286,8 +283,8 @@ QWidget* frmCompCar::buildRightColumn() {
     grid->setRowMinimumHeight(row++, 8);
     addRow(QStringLiteral("IRP5 code 3802 amount for this car"),
            resultField(QStringLiteral("numIRP53802")));
-    grid->addWidget(label(QStringLiteral("80%"), this), row, 1, Qt::AlignCenter);
-    grid->addWidget(label(QStringLiteral("20%"), this), row++, 2, Qt::AlignCenter);
+    grid->addWidget(plainLabel(QStringLiteral("80%"), this), row, 1, Qt::AlignCenter);
+    grid->addWidget(plainLabel(QStringLiteral("20%"), this), row++, 2, Qt::AlignCenter);
     addRow(QStringLiteral("Monthly f/benefit amount for this car"),
            resultField(QStringLiteral("numMonFB80")), resultField(QStringLiteral("numMonFB20")));
     addRow(QStringLiteral("Fortnightly f/benefit amount for this car "),
@@ -301,10 +298,11 @@ QWidget* frmCompCar::buildTotals() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("fraTotals"));
     auto* row = new QHBoxLayout(frame);
-    row->addWidget(label(QStringLiteral("Total Adjustment to taxable income"), this));
+    row->addWidget(plainLabel(QStringLiteral("Total Adjustment to taxable income"), this));
     row->addWidget(resultField(QStringLiteral("numTotAdjustTaxableInc")));
     row->addSpacing(16);
-    row->addWidget(label(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
+    row->addWidget(
+        plainLabel(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
     row->addWidget(resultField(QStringLiteral("numTotAdjustTaxableIncSARS")));
     row->addStretch(1);
     return frame;
@@ -332,7 +330,7 @@ QWidget* frmCompCar::buildButtons() {
     row->addStretch(1);
     DefaultButton::install(this, m_calculate);
 
-    connect(m_ok, &QPushButton::clicked, this, [this] { VehicleWindowParts::closeWindow(this); });
+    connect(m_ok, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     connect(m_back, &QPushButton::clicked, this, [this] { move(false); });
     connect(m_forward, &QPushButton::clicked, this, [this] { move(true); });
     connect(m_add, &QPushButton::clicked, this, &frmCompCar::add);
@@ -340,7 +338,7 @@ QWidget* frmCompCar::buildButtons() {
     connect(m_calculate, &QPushButton::clicked, this, &frmCompCar::calculate);
     connect(m_print, &QPushButton::clicked, this, [this] {
         calculate();
-        VehicleWindowParts::presentPrintFrame(m_printFrame, this);
+        presentPrintFrame();
     });
     return panel;
 }
@@ -363,12 +361,29 @@ void frmCompCar::connectDates() {
     connect(m_end, &DateEntry::outOfRange, this, [this] { refuseDate(true); });
 }
 
+void frmCompCar::declareRows() {
+    // Down the left column, each row from left to right (the price before its maintenance
+    // plan box), then down the right column.
+    static const char* const kRows[] = {
+        "txtCCRegNumber",       "chkBussMilage",        "txtCCMake",
+        "txtCCModel",           "txtYearOfManfact",     "numCCPrice",
+        "chkMaintIncluded",     "dtCCStartDate",        "dtCCEndDate",
+        "numEndMileage",        "numStartMileage",      "numTotalDistance",
+        "numBusDistance",       "numActual3802",        "numFB3802ThisCar",
+        "chkAutoCalc3802",      "numActualExpEmployee", "chkSARSTable",
+        "numFuelReimbEmployer", "numEmpPaidInsurance",  "numEmpPaidLicence",
+        "numEmpPaidMaintenance"};
+    for (const char* name : kRows)
+        addToRows({findChild<QWidget*>(QString::fromLatin1(name))});
+    applyRowOrder(QList<QWidget*>(m_buttons.begin(), m_buttons.end()));
+}
+
 void frmCompCar::collectControls() {
     for (QLabel* l : findChildren<QLabel*>())
-        if (!m_printFrame->isAncestorOf(l))
+        if (!printFrame()->isAncestorOf(l))
             m_labels.push_back(l);
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (!m_printFrame->isAncestorOf(e))
+        if (!printFrame()->isAncestorOf(e))
             m_entries.push_back(e);
     for (QCheckBox* c : findChildren<QCheckBox*>())
         m_entries.push_back(c);
@@ -668,19 +683,8 @@ void frmCompCar::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void frmCompCar::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Activating the window makes "&Ok" usable again.
-    if (!m_watchingActivation) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-            m_watchingActivation = true;
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates before, Qt::WindowStates now) {
-                        if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                            m_ok->setEnabled(true);
-                    });
-        }
-    }
+void frmCompCar::activated() {
+    m_ok->setEnabled(true);
 }
 
 void frmCompCar::print(short destination) {

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "kit/CalculatorWindow.h"
 #include "vehicle/CompanyCarPass.h"
 #include "vehicle/CompanyCarRegister.h"
 
 #include <QHash>
 #include <QString>
-#include <QWidget>
 
 #include <initializer_list>
 #include <vector>
 
 class DateEntry;
 class NumericEntry;
-class PrintFrame;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -25,7 +24,7 @@ class QPushButton;
 /// 3802 amounts on the certificates, SARS's claim, and each car's payroll amounts. The cars are
 /// kept in the register of the shared state, one on screen at a time, paged with Back and
 /// Forward; every field writes into the car on screen.
-class frmCompCar : public QWidget {
+class frmCompCar : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmCompCar(CalculatorContext& context, QWidget* parent = nullptr);
@@ -35,7 +34,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    /// Activating the window makes "&Ok" usable again.
+    void activated() override;
 
 private:
     QWidget* buildLeftColumn();
@@ -48,6 +48,8 @@ private:
     QCheckBox* flagBox(const QString& objectName, const QString& text, short CompanyCarRecord::*t);
     void connectDates();
     void collectControls();
+    /// Makes Tab follow the rows.
+    void declareRows();
 
     CompanyCarRecord& currentCar();
     /// Runs the pass over the register and shows the current car's results.
@@ -79,7 +81,6 @@ private:
     void refuseDate(bool endDate);
     void print(short destination);
 
-    CalculatorContext& m_context;
     CompanyCarRegister& m_cars;
     /// The per-car results of the window's last pass, from which the print takes the code 3802
     /// and payroll amounts.
@@ -104,9 +105,7 @@ private:
     QPushButton* m_forward = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_print = nullptr;
-    PrintFrame* m_printFrame = nullptr;
     std::vector<QWidget*> m_labels;
     std::vector<QWidget*> m_entries; // text, number and date fields, check boxes
     std::vector<QPushButton*> m_buttons;
-    bool m_watchingActivation = false;
 };

@@ -32,10 +32,12 @@ TEST_F(PackageSetup, ButtonsAreDisabledWhileThePanelShowsAndOkCalculates) {
     openSetup(w.get());
     for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
         EXPECT_FALSE(button(w.get(), name)->isEnabled()) << name;
-    // No cancel: Escape leaves the panel up.
+    // Escape cancels the panel; the buttons come back.
     QTest::keyClick(w->findChild<QWidget*>("numPenContPerc"), Qt::Key_Escape);
-    EXPECT_TRUE(w->findChild<QWidget*>("fraSetup")->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget*>("fraSetup")->isVisible());
+    EXPECT_TRUE(button(w.get(), "cmdCalculate")->isEnabled());
 
+    openSetup(w.get());
     click(w.get(), "cmdSetupOK");
     EXPECT_FALSE(w->findChild<QWidget*>("fraSetup")->isVisible());
     for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})

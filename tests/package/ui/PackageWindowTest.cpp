@@ -118,26 +118,42 @@ TEST_F(PackageWindows, FringeBenefitsAboveTheNetStopWithTheMessage) {
     EXPECT_EQ(messages.lastText(), PackageMessages::kFringeBenefitsAboveNet);
     EXPECT_EQ(messages.messages.last().icon, MessageIcon::None);
     EXPECT_TRUE(w->noResult());
-    // The fields are refilled from the working values kept since load (all 0): the gross
-    // salary is the required net.
     EXPECT_DOUBLE_EQ(valueOf(w.get(), "numTaxDeduct"), 0);
-    EXPECT_DOUBLE_EQ(valueOf(w.get(), "numGrossSal"), 90000);
+    EXPECT_DOUBLE_EQ(valueOf(w.get(), "numGrossSal"), 0) << "no gross salary was found";
 }
 
-TEST_F(PackageWindows, AStoppedCalculationKeepsTheLastWorkingValues) {
-    auto w = open<frmTrelvanAnn>();
-    typeAndLeave(w.get(), "numAge", "40");
-    typeAndLeave(w.get(), "numNetMonSalReq", "500000");
-    click(w.get(), "cmdCalculate");
-    const double uif = valueOf(w.get(), "numUIFCont");
-    const double taxDeduction = valueOf(w.get(), "numTaxDeduct");
-    ASSERT_GT(taxDeduction, 0);
-    typeAndLeave(w.get(), "numNetMonSalReq", "0");
-    click(w.get(), "cmdCalculate");
-    EXPECT_TRUE(messages.messages.isEmpty()); // a net of 0 stops without a message
-    EXPECT_TRUE(w->noResult());
-    EXPECT_DOUBLE_EQ(valueOf(w.get(), "numUIFCont"), uif);
-    EXPECT_DOUBLE_EQ(valueOf(w.get(), "numGrossSal"), uif + taxDeduction);
+// A refused calculation leaves no figure of the earlier inputs beside the new ones: every
+// result field shows 0, in both directions and for either way of stopping.
+TEST_F(PackageWindows, ARefusedCalculationLeavesNoEarlierResultOnScreen) {
+    messages.expectMessages();
+    const char* const results[] = {"numUIFCont",  "numCCUIFCont",  "numCCSkillLev",
+                                   "numMAns",     "numTaxCredit",  "numTaxDeduct",
+                                   "numGrossSal", "numTotCostComp"};
+    struct Case {
+        bool forward;
+        const char* field; ///< the input that makes the calculation stop
+        const char* value;
+    };
+    for (const Case& c : {Case{false, "numTravAll", "400000"}, Case{false, "numNetMonSalReq", "0"},
+                          Case{true, "numNetMonSalReq", "0"}}) {
+        SCOPED_TRACE(std::string(c.field) + "=" + c.value);
+        std::unique_ptr<PackageWindow> w;
+        if (c.forward)
+            w = open<frmFTaxAnn>();
+        else
+            w = open<frmTrelvanAnn>();
+        typeAndLeave(w.get(), "numAge", "40");
+        typeAndLeave(w.get(), "numNetMonSalReq", "300000");
+        click(w.get(), "cmdCalculate");
+        ASSERT_FALSE(w->noResult());
+        ASSERT_GT(valueOf(w.get(), "numTaxDeduct"), 0);
+        typeAndLeave(w.get(), c.field, c.value);
+        click(w.get(), "cmdCalculate");
+        EXPECT_TRUE(w->noResult());
+        for (const char* name : results)
+            EXPECT_DOUBLE_EQ(valueOf(w.get(), name), 0) << name;
+        EXPECT_FALSE(w->findChild<QWidget*>("numOnceOff")->isVisible());
+    }
 }
 
 TEST_F(PackageWindows, FundAboveTheLimitShowsTheRedLineAndDisablesPrint) {

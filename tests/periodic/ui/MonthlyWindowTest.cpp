@@ -48,7 +48,8 @@ TEST_F(MonthlyWindow, PartOfAMonthIsBroughtBackByItsDays) {
     EXPECT_NEAR(w->result().periodTax.annualEquivalent, 30000.0 * 31 / 15 * 12, 1e-6);
 }
 
-TEST_F(MonthlyWindow, WrongDatesAreToldAndThePreviousResultsStay) {
+// A refused calculation leaves no result of the earlier inputs beside the new ones.
+TEST_F(MonthlyWindow, WrongDatesAreToldAndNoEarlierResultStays) {
     messages.expectMessages();
     const DateCase cases[] = {
         {"30/03/2022", "02/04/2022", "The Start and End dates entered must be for the same Month",
@@ -74,7 +75,8 @@ TEST_F(MonthlyWindow, WrongDatesAreToldAndThePreviousResultsStay) {
         EXPECT_EQ(messages.messages.last().icon, MessageIcon::Error);
         EXPECT_EQ(messages.messages.last().title, "Incorrect Date");
         EXPECT_EQ(messages.lastText(), c.message);
-        EXPECT_EQ(number(w.get(), "numMAns")->text(), " 4953.33");
+        for (const char* result : {"numMAns", "numTaxLiability", "numMAns1", "numMAns3"})
+            EXPECT_EQ(number(w.get(), result)->value(), 0) << result;
         EXPECT_TRUE(w->findChild<QWidget*>(c.focus)->hasFocus());
     }
 }

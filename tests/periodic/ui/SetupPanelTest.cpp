@@ -44,10 +44,7 @@ TEST_F(SetupPanel, ButtonsAreDisabledWhileItShows) {
         for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
             EXPECT_FALSE(button(w.get(), name)->isEnabled()) << name;
         QTest::keyClick(w->findChild<QWidget*>("numEmpEUIF"), Qt::Key_Return);
-        EXPECT_TRUE(panel->isVisible()) << "Enter does not leave the panel";
-
-        click(w.get(), "cmdSetupOK");
-        EXPECT_FALSE(panel->isVisible());
+        EXPECT_FALSE(panel->isVisible()) << "Enter is the panel's O&K";
         for (const char* name : {"cmdOk", "cmdCalculate", "cmdSettings", "cmdPrint"})
             EXPECT_TRUE(button(w.get(), name)->isEnabled()) << name;
     }

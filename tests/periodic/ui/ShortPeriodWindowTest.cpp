@@ -94,7 +94,8 @@ TEST_F(ShortPeriodCheckWindow, FortnightDayCountsThatCannotBeWorked) {
     type(w.get(), "numSalRemun", "40000");
     for (const DayCountCase& c : cases) {
         expectRefusedDays(*this, w.get(), c);
-        EXPECT_EQ(number(w.get(), "numMAns")->text(), before);
+        EXPECT_EQ(number(w.get(), "numMAns")->text(), " 0.00") << "no result of the earlier inputs";
+        EXPECT_EQ(number(w.get(), "numTaxLiability")->value(), 0);
     }
 }
 

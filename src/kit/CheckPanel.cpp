@@ -1,8 +1,10 @@
-#include "periodic/ui/CheckPanel.h"
+#include "kit/CheckPanel.h"
 
 #include "controls/FocusTrap.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,4 +35,25 @@ void CheckPanel::presentAt(int top) {
     move(left, top);
     show();
     raise();
+}
+
+void CheckPanel::keyPressEvent(QKeyEvent* event) {
+    // The keys reach the panel only when the control with the focus did not use them.
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && plain) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused && isAncestorOf(focused) && focused->isEnabled())
+            focused->click();
+        else if (m_confirm && m_confirm->isEnabled())
+            m_confirm->click();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && plain) {
+        event->accept();
+        emit cancelled();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }

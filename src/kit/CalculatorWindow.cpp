@@ -1,0 +1,242 @@
+#include "kit/CalculatorWindow.h"
+
+#include "controls/DefaultButton.h"
+#include "controls/NumericEntry.h"
+#include "controls/SubWindowClose.h"
+#include "report/PrintFrame.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+struct CommandLook {
+    const char* caption;
+    const char* name;
+};
+
+CommandLook lookOf(CalculatorWindow::Command command) {
+    switch (command) {
+    case CalculatorWindow::Command::Ok:
+        return {"&OK", "cmdOk"};
+    case CalculatorWindow::Command::Calculate:
+        return {"&Calculate", "cmdCalculate"};
+    case CalculatorWindow::Command::Settings:
+        return {"&Settings", "cmdSettings"};
+    case CalculatorWindow::Command::Print:
+        return {"&Print", "cmdPrint"};
+    }
+    return {"", ""};
+}
+
+/// Gives the field the focus with its text selected, so typing replaces it.
+void focusToType(QWidget* field) {
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(CalculatorContext& context, Identity identity, QWidget* parent,
+                                   Activation activation)
+    : QWidget(parent), m_context(context), m_identity(std::move(identity)),
+      m_activation(activation) {
+    setObjectName(m_identity.objectName);
+    setWindowTitle(m_identity.caption);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, &CalculatorWindow::showHelp);
+}
+
+void CalculatorWindow::closeWindow() {
+    SubWindowClose::closeWhole(this);
+}
+
+void CalculatorWindow::showHelp() {
+    if (m_informationButton && m_informationButton->isVisible() &&
+        m_informationButton->isEnabled()) {
+        m_informationButton->click();
+        return;
+    }
+    if (m_context.showHelp)
+        m_context.showHelp(m_identity.helpSection);
+}
+
+QHBoxLayout* CalculatorWindow::makeCommandRow(std::initializer_list<Command> order) {
+    auto* row = new QHBoxLayout;
+    for (Command command : order) {
+        const CommandLook look = lookOf(command);
+        auto* button = new QPushButton(QString::fromLatin1(look.caption), this);
+        button->setObjectName(QString::fromLatin1(look.name));
+        row->addWidget(button);
+        m_commands.emplace_back(command, button);
+        switch (command) {
+        case Command::Ok:
+            connect(button, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
+            break;
+        case Command::Calculate:
+            if (!m_enterCalculatesEverywhere)
+                DefaultButton::install(this, button);
+            connect(button, &QPushButton::clicked, this, [this] { calculateCommand(); });
+            break;
+        case Command::Settings:
+            connect(button, &QPushButton::clicked, this, [this] { settingsCommand(); });
+            break;
+        case Command::Print:
+            connect(button, &QPushButton::clicked, this, [this] { printCommand(); });
+            break;
+        }
+    }
+    return row;
+}
+
+QPushButton* CalculatorWindow::commandButton(Command command) const {
+    const auto found =
+        std::find_if(m_commands.begin(), m_commands.end(),
+                     [command](const auto& entry) { return entry.first == command; });
+    return found == m_commands.end() ? nullptr : found->second;
+}
+
+void CalculatorWindow::setCommandsEnabled(bool enabled) {
+    for (const auto& [command, button] : m_commands)
+        button->setEnabled(enabled);
+}
+
+PrintFrame* CalculatorWindow::makePrintFrame(const PrintFrameOptions& options,
+                                             const QString& objectName) {
+    m_printFrame = new PrintFrame(options, this);
+    m_printFrame->setObjectName(objectName);
+    m_printFrame->hide();
+    return m_printFrame;
+}
+
+void CalculatorWindow::presentPrintFrame(int top) {
+    m_printFrame->adjustSize();
+    const int left = std::max(0, (width() - m_printFrame->width()) / 2);
+    const int shownTop = top == kCentred ? (height() - m_printFrame->height()) / 2 : top;
+    m_printFrame->move(left, std::max(0, shownTop));
+    m_printFrame->present();
+}
+
+void CalculatorWindow::setInformationButton(QAbstractButton* button) {
+    m_informationButton = button;
+    // The mouse's button: F1 presses it, so it takes no place in the Tab chain.
+    button->setFocusPolicy(Qt::NoFocus);
+    if (!button->toolTip().isEmpty() && !button->toolTip().endsWith(QLatin1String("(F1)")))
+        button->setToolTip(button->toolTip() + QStringLiteral(" (F1)"));
+}
+
+QList<QWidget*> CalculatorWindow::rowControls() const {
+    QList<QWidget*> controls;
+    for (const QPointer<QWidget>& control : m_rowControls)
+        if (control)
+            controls << control.data();
+    return controls;
+}
+
+void CalculatorWindow::addToRows(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls)
+        m_rowControls << control;
+}
+
+void CalculatorWindow::applyRowOrder(const QList<QWidget*>& buttons) {
+    QList<QWidget*> order = rowControls();
+    if (buttons.isEmpty()) {
+        for (const auto& [command, button] : m_commands)
+            order << button;
+    }
+    order << buttons;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void CalculatorWindow::declareResults(std::vector<NumericEntry*> fields) {
+    m_results.insert(m_results.end(), fields.begin(), fields.end());
+}
+
+void CalculatorWindow::clearResults() {
+    for (NumericEntry* field : m_results)
+        showQuietly(field, 0);
+}
+
+QLabel* CalculatorWindow::plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent ? parent : this);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void CalculatorWindow::showQuietly(NumericEntry* field, double value) {
+    const QSignalBlocker quiet(field);
+    field->setValue(value);
+}
+
+void CalculatorWindow::fitToShownLayout() {
+    if (layout())
+        layout()->activate();
+    adjustSize();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    // The key reaches the window only when no control used it (a push button outside a dialog
+    // does not take Enter).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_enterCalculatesEverywhere && enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        calculateCommand();
+        if (QPushButton* ok = commandButton(Command::Ok))
+            ok->setFocus();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shown || m_activation == Activation::Kept)
+        return;
+    m_shown = true;
+    if (m_activation == Activation::ResolvesOnOpeningAndReturn) {
+        // Opening the window activates it once; coming back to it later activates it again.
+        m_justShown = true;
+        activated();
+    }
+    watchActivation();
+}
+
+void CalculatorWindow::watchActivation() {
+    // The main window activates a new child window after showing it, which moves the focus:
+    // that first activation only gives the field the window chose its focus back.
+    QPointer<QWidget> chosen = m_justShown ? focusWidget() : nullptr;
+    if (chosen)
+        QTimer::singleShot(0, chosen, [chosen] { focusToType(chosen); });
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub)
+        return;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this, chosen](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!now.testFlag(Qt::WindowActive) || before.testFlag(Qt::WindowActive))
+                    return;
+                if (m_justShown) {
+                    m_justShown = false;
+                    // After the sub-window has put back the focus it remembers.
+                    if (chosen)
+                        QTimer::singleShot(0, chosen, [chosen] { focusToType(chosen); });
+                    return;
+                }
+                activated();
+            });
+}

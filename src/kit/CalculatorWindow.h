@@ -1,0 +1,136 @@
+#pragma once
+
+#include "calcstate/CalculatorContext.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <vector>
+
+class NumericEntry;
+class PrintFrame;
+class QAbstractButton;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+struct PrintFrameOptions;
+
+/// What every calculator window shares, so that a clerk finds the same behaviour in all of
+/// them: the command row ("&OK" closes the whole child window, "&Calculate", "&Settings",
+/// "&Print"), Enter for "&Calculate", re-solving when the window is activated where its
+/// calculator says so, the print frame raised over the window with the focus on its first
+/// choice, F1 for the help on the window, and results that never stand beside inputs they do
+/// not belong to: after a refused calculation the declared result fields show 0.
+///
+/// A window is a configuration of this frame: its identity, its rows, its commands and the
+/// calculation it runs.
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// What names one calculator.
+    struct Identity {
+        QString objectName;  ///< the form's name (`frmMonthly`)
+        QString caption;     ///< the window's title
+        QString helpSection; ///< the heading of the help document's section on the window
+    };
+
+    /// Whether activating the window solves it again: never; on every activation; or on
+    /// opening and on every return, the main window's activation of a window it has just
+    /// opened giving the field the window chose its focus back instead.
+    enum class Activation { Kept, Resolves, ResolvesOnOpeningAndReturn };
+
+    /// The commands of the row along the window's foot.
+    enum class Command { Ok, Calculate, Settings, Print };
+
+    /// Where the print frame stands when its window gives no top.
+    static constexpr int kCentred = -1;
+
+    const QString& helpSection() const { return m_identity.helpSection; }
+
+    /// The window's input controls in the order of its rows, top to bottom and left to right
+    /// within a row: the order Tab follows.
+    QList<QWidget*> rowControls() const;
+
+    /// Closes the window the way its "&OK" does: the whole child window of the main window,
+    /// frame and all; the window's own closing rules run.
+    void closeWindow();
+
+    /// F1: presses the window's information button where it has one, else opens the help
+    /// document at the window's own section.
+    void showHelp();
+
+protected:
+    CalculatorWindow(CalculatorContext& context, Identity identity, QWidget* parent,
+                     Activation activation = Activation::Kept);
+
+    /// The command row in the order given: `cmdOk` "&OK", `cmdCalculate` "&Calculate" (the
+    /// default: Enter runs it), `cmdSettings` "&Settings", `cmdPrint` "&Print". The buttons
+    /// run closeWindow(), calculateCommand(), settingsCommand() and printCommand().
+    QHBoxLayout* makeCommandRow(std::initializer_list<Command> order);
+    /// Enter calculates wherever the focus is, a focused button included, and moves the focus
+    /// to "&OK"; only a click, Space or its access key presses a button. Called before the
+    /// command row is made.
+    void setEnterCalculatesEverywhere() { m_enterCalculatesEverywhere = true; }
+    /// A command's button (null when the row has none).
+    QPushButton* commandButton(Command command) const;
+    /// Enables or disables every button of the command row, as while a setup panel shows.
+    void setCommandsEnabled(bool enabled);
+
+    virtual void calculateCommand() {}
+    virtual void settingsCommand() {}
+    virtual void printCommand() {}
+    /// Opening the window and every return to it, for a window that re-solves on activation.
+    virtual void activated() {}
+
+    /// Makes the window's hidden print frame; the window connects its print request.
+    PrintFrame* makePrintFrame(const PrintFrameOptions& options, const QString& objectName);
+    PrintFrame* printFrame() const { return m_printFrame; }
+    /// Shows the print frame in front of the window, centred across it at `top` pixels (or in
+    /// its middle), with the focus on its first choice: the name box where there is one.
+    void presentPrintFrame(int top = kCentred);
+
+    /// The button F1 presses instead of opening the help (the tax checks' information).
+    void setInformationButton(QAbstractButton* button);
+
+    /// Sizes the window, and its frame in the main window, to the layout it shows now.
+    void fitToShownLayout();
+
+    /// Adds controls to the rows' Tab order, after those added before.
+    void addToRows(std::initializer_list<QWidget*> controls);
+    /// Makes Tab follow the rows, then the command row (or the buttons given, for a window with
+    /// buttons of its own).
+    void applyRowOrder(const QList<QWidget*>& buttons = {});
+
+    /// The fields that show the results of a calculation.
+    void declareResults(std::vector<NumericEntry*> fields);
+    /// After a refused calculation: every declared result field shows 0, so no result of
+    /// earlier inputs stands beside the new ones.
+    void clearResults();
+
+    /// A label that shows its text as written.
+    QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
+    /// Shows a value in a field without it counting as the user's edit.
+    static void showQuietly(NumericEntry* field, double value);
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    CalculatorContext& m_context;
+
+private:
+    void watchActivation();
+
+    Identity m_identity;
+    Activation m_activation;
+    std::vector<std::pair<Command, QPushButton*>> m_commands;
+    PrintFrame* m_printFrame = nullptr;
+    QAbstractButton* m_informationButton = nullptr;
+    std::vector<NumericEntry*> m_results;
+    QList<QPointer<QWidget>> m_rowControls;
+    bool m_enterCalculatesEverywhere = false;
+    bool m_shown = false;
+    bool m_justShown = false;
+};

@@ -1,0 +1,240 @@
+// What every calculator window does the same way, worked through the main window's menus: the
+// print frame's first focus, Tab along the rows, F1, the setup panels' Enter and Escape, and
+// the car allowance's Enter and size.
+#include "app/frmHelpBrowser.h"
+#include "kit/CalculatorWindow.h"
+#include "report/PrintFrame.h"
+#include "report/ReportPreviewWindow.h"
+#include "support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfSelection>
+#include <QPdfView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using CalculatorKit = ProgramFixture;
+
+/// Types into a field of the active calculator.
+void typeInto(QWidget* form, const char* name, const QString& text) {
+    auto* field = form->findChild<QLineEdit*>(name);
+    ASSERT_NE(field, nullptr) << name;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+/// The first page of the help document with a line that reads `heading` (-1 when none).
+int pageOfHeading(const QString& pdf, const QString& heading) {
+    QPdfDocument document;
+    if (document.load(pdf) != QPdfDocument::Error::None)
+        return -1;
+    for (int page = 0; page < document.pageCount(); ++page)
+        for (const QString& line : document.getAllText(page).text().split('\n'))
+            if (line.trimmed() == heading)
+                return page;
+    return -1;
+}
+
+struct PrintCase {
+    const char* command;
+    const char* nameBox; ///< the name box the focus starts in; null for a frame without one
+    const char* field;   ///< an input the print needs, or null
+    const char* value;
+};
+
+} // namespace
+
+// Typing a name in the print frame types the name: the focus starts in the name box (or on
+// the frame's first choice), shown as when reached by Tab, and no letter or space prints.
+TEST_F(CalculatorKit, ThePrintFrameOpensOnItsFirstChoiceAndTypingNeverPrints) {
+    const PrintCase cases[] = {
+        {"mnuAnnual", "Text1", nullptr, nullptr},
+        {"mnuMonthly", "Text1", nullptr, nullptr},
+        {"mnuFortNight", "Text1", nullptr, nullptr},
+        {"mnuWeekly", "Text1", nullptr, nullptr},
+        {"mnuDaily", "Text1", nullptr, nullptr},
+        {"mnuTrelvAnn", "Text1", "numNetMonSalReq", "300000"},
+        {"mnuTrelvMon", "Text1", "numNetMonSalReq", "30000"},
+        {"mnuFTaxAnn", "Text1", "numNetMonSalReq", "300000"},
+        {"mnuFTaxMon", "Text1", "numNetMonSalReq", "30000"},
+        {"mnuCarAll1", "Text3", nullptr, nullptr},
+        {"ZovorAzi", nullptr, nullptr, nullptr},
+        {"mnuCompCar", nullptr, nullptr, nullptr},
+    };
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        QWidget* form = open(c.command);
+        ASSERT_NE(form, nullptr);
+        if (c.field)
+            typeInto(form, c.field, c.value);
+        QPushButton* print = form->findChild<QPushButton*>("cmdPrint");
+        ASSERT_NE(print, nullptr);
+        print->click();
+        auto* frame = form->findChild<PrintFrame*>();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frame->isVisible());
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(frame->isAncestorOf(focused)) << focusName().toStdString();
+        EXPECT_TRUE(focused->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            << "the focus is drawn";
+        if (c.nameBox) {
+            EXPECT_EQ(focusName(), c.nameBox);
+            QTest::keyClicks(focused, "Ann Smith");
+            EXPECT_EQ(frame->name(), "Ann Smith");
+            EXPECT_TRUE(frame->isVisible()) << "nothing was printed";
+            EXPECT_EQ(window->findChild<ReportPreviewWindow*>(), nullptr);
+        } else {
+            EXPECT_NE(focusName(), "cmdVR");
+        }
+        EXPECT_TRUE(messages.messages.isEmpty()) << messages.lastText().toStdString();
+        frame->findChild<QPushButton*>("cmdCancel")->click();
+        activeFrame()->close();
+        settle();
+    }
+}
+
+// Tab goes along the rows as the window declares them, skipping what is hidden or disabled.
+TEST_F(CalculatorKit, TabFollowsTheRowsInEveryWindow) {
+    for (const char* command :
+         {"mnuAnnual", "mnuMonthly", "mnuFortNight", "mnuWeekly", "mnuDaily", "mnuTrelvAnn",
+          "mnuTrelvMon", "mnuFTaxAnn", "mnuFTaxMon", "mnuCarAll1", "ZovorAzi", "mnuCompCar"}) {
+        SCOPED_TRACE(command);
+        auto* form = qobject_cast<CalculatorWindow*>(open(command));
+        ASSERT_NE(form, nullptr);
+        if (QString(command) == "mnuCompCar") {
+            // A first car makes the window's fields usable.
+            form->findChild<QPushButton*>("cmdAdd")->click();
+            typeInto(form, "txtCCRegNumber", "CA 123");
+        }
+        QStringList expected;
+        for (QWidget* control : form->rowControls()) {
+            const auto* radio = qobject_cast<QRadioButton*>(control);
+            // Of a group of options, Tab reaches the one chosen.
+            if (control->isVisible() && control->isEnabled() && (!radio || radio->isChecked()))
+                expected << control->objectName();
+        }
+        ASSERT_GE(expected.size(), 2);
+        form->findChild<QWidget*>(expected.first())->setFocus(Qt::TabFocusReason);
+        QStringList walked{focusName()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            press(Qt::Key_Tab);
+            walked << focusName();
+        }
+        EXPECT_EQ(walked, expected);
+        activeFrame()->close();
+        settle();
+    }
+}
+
+TEST_F(CalculatorKit, CompanyCarTabGoesFromTheYearToThePrice) {
+    QWidget* form = open("mnuCompCar");
+    form->findChild<QPushButton*>("cmdAdd")->click();
+    typeInto(form, "txtCCRegNumber", "CA 123");
+    form->findChild<QWidget*>("txtYearOfManfact")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "numCCPrice");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "chkMaintIncluded");
+}
+
+// F1 opens the help at the window's own section; the tax checks show their information.
+TEST_F(CalculatorKit, F1OpensTheHelpAtTheWindowsOwnSection) {
+    const QString pdf = folder.file("tl2022Help.pdf");
+    for (QAction* command : calculatorCommands()) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        command->trigger();
+        ASSERT_NE(activeFrame(), nullptr);
+        auto* form = qobject_cast<CalculatorWindow*>(activeFrame()->widget());
+        ASSERT_NE(form, nullptr);
+        if (!form->isAncestorOf(QApplication::focusWidget()))
+            form->findChild<QPushButton*>("cmdCalculate")->setFocus(Qt::TabFocusReason);
+        if (QWidget* info = form->findChild<QWidget*>("fraInfo_One")) {
+            press(Qt::Key_F1);
+            EXPECT_TRUE(info->isVisible());
+            press(Qt::Key_Escape);
+            EXPECT_FALSE(info->isVisible());
+        } else {
+            const int page = pageOfHeading(pdf, form->helpSection());
+            ASSERT_GE(page, 0) << "the help has a section on the window";
+            press(Qt::Key_F1);
+            frmHelpBrowser* help = window->helpBrowser();
+            ASSERT_NE(help, nullptr);
+            EXPECT_TRUE(help->isVisible());
+            EXPECT_EQ(help->findChild<QPdfView*>()->pageNavigator()->currentPage(), page);
+            help->close();
+            settle();
+            window->activateWindow();
+            QApplication::setActiveWindow(window.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+        activeFrame()->close();
+        settle();
+    }
+}
+
+// The setup panel: Enter is its "O&K" (the choices are saved), Escape leaves them as they were.
+TEST_F(CalculatorKit, SetupPanelsTakeEnterAsTheirOkAndEscapeAsCancel) {
+    for (const char* command : {"mnuMonthly", "mnuTrelvAnn"}) {
+        SCOPED_TRACE(command);
+        QWidget* form = open(command);
+        form->findChild<QPushButton*>("cmdSettings")->click();
+        QWidget* setup = form->findChild<QWidget*>("fraSetup");
+        ASSERT_TRUE(setup->isVisible());
+        auto* uif = setup->findChild<QLineEdit*>("numEmpEUIF");
+        const QString before = uif->text();
+        typeInto(setup, "numEmpEUIF", "3");
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(setup->isVisible());
+        EXPECT_TRUE(form->findChild<QPushButton*>("cmdCalculate")->isEnabled());
+        form->findChild<QPushButton*>("cmdSettings")->click();
+        EXPECT_EQ(uif->text(), before) << "Escape put the value back";
+
+        typeInto(setup, "numEmpEUIF", "2");
+        press(Qt::Key_Return);
+        EXPECT_FALSE(setup->isVisible()) << "Enter confirmed the panel";
+        form->findChild<QPushButton*>("cmdSettings")->click();
+        EXPECT_EQ(uif->text().trimmed(), "2.000");
+        press(Qt::Key_Escape);
+        activeFrame()->close();
+        settle();
+    }
+}
+
+// Enter calculates wherever the focus is, on "&OK" too: pressing it twice keeps the window.
+TEST_F(CalculatorKit, EnterTwiceNeverClosesTravelAllowance) {
+    QWidget* form = open("mnuCarAll1");
+    typeInto(form, "silgEdit1", "300000");
+    typeInto(form, "silgEdit2", "120000");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focusName(), "cmdOk");
+    press(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(openCount(), 1) << "the second Enter calculated again";
+    EXPECT_EQ(focusName(), "cmdOk");
+    press(Qt::Key_Space); // Space presses the button with the focus
+    settle();
+    EXPECT_EQ(openCount(), 0);
+}
+
+// Reopened on the actual-cost layout and switched to the deemed one, the window takes the
+// size of the layout it shows.
+TEST_F(CalculatorKit, TravelAllowanceTakesTheSizeOfTheLayoutItShows) {
+    state.travel.recordKept = 1;
+    QWidget* form = open("mnuCarAll1");
+    QMdiSubWindow* frame = activeFrame();
+    form->findChild<QRadioButton*>("Option3")->click(); // "&No": the deemed costs
+    ASSERT_TRUE(form->findChild<QWidget*>("deemedResults")->isVisible());
+    EXPECT_EQ(form->size(), form->sizeHint());
+    EXPECT_TRUE(frame->contentsRect().contains(form->geometry()))
+        << "the frame shows the whole window";
+}
