@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -381,6 +382,11 @@ void MDIForm1::showAbout() {
     sub->setFixedSize(sub->size());
     placeByNoticeRule(sub, m_mdiArea->viewport()->size());
     sub->show();
+    // The keyboard starts in the notice: Enter presses its "&OK", also once the disclaimer
+    // shown over it has been answered.
+    m_mdiArea->setActiveSubWindow(sub);
+    if (auto* ok = about->findChild<QPushButton*>("cmdOK"))
+        ok->setFocus();
 }
 
 void MDIForm1::placeByNoticeRule(QWidget* window, const QSize& area) const {

@@ -62,6 +62,20 @@ TEST_F(StartupFixture, FirstRunShowsAboutAndAsksForTheDisclaimer) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// After the disclaimer the keyboard is in the about window: Enter presses its "&OK".
+TEST_F(StartupFixture, TheAboutWindowHasTheFocusAfterTheDisclaimer) {
+    auto window = windowAnswering(Decision::Accepted);
+    ASSERT_TRUE(window->start());
+    QWidget* about = window->openWindow("frmAbout");
+    ASSERT_NE(about, nullptr);
+    auto* ok = about->findChild<QPushButton*>("cmdOK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(window->focusWidget(), ok);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(aboutIsOpen(*window));
+}
+
 TEST_F(StartupFixture, AcceptedVersionIsNotAskedAgain) {
     StartupStore(folder.path()).setVar1(120);
     auto window = windowAnswering(Decision::Refused);
