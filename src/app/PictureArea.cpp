@@ -44,3 +44,8 @@ void PictureArea::paintEvent(QPaintEvent* event) {
             painter.drawPixmap(part, picture, part.translated(-topLeft));
     }
 }
+
+void PictureArea::scrollContentsBy(int dx, int dy) {
+    QMdiArea::scrollContentsBy(dx, dy);
+    viewport()->update();
+}

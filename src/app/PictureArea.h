@@ -17,6 +17,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// The picture stands still while the windows scroll: the area is drawn anew rather than
+    /// its pixels moved, which would leave a shifted copy of the picture beside the real one.
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     /// The picture as it is drawn on an area of `size`.
