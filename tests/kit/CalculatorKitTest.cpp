@@ -198,10 +198,37 @@ TEST_F(CalculatorKit, ARefusedFinanceCalculationLeavesNoEarlierResult) {
         const qsizetype said = messages.messages.size();
         typeInto(form, c.refused.field, c.refused.value);
         form->findChild<QPushButton*>("cmdCalculate")->click();
-        if (QString(c.command) != "mnuInflationProject")
+        if (QString(c.command) != "mnuInflationProject") {
             EXPECT_EQ(messages.messages.size(), said + 1) << "the refusal is said";
+        }
         for (const char* name : c.results)
             EXPECT_EQ(form->findChild<NumericEntry*>(name)->value(), 0) << name;
+        activeFrame()->close();
+        settle();
+    }
+}
+
+// A window opens ready to type: the focus is in the first field of its rows that takes it.
+TEST_F(CalculatorKit, EveryWindowOpensOnItsFirstRow) {
+    for (QAction* command : calculatorCommands()) {
+        // The company car's fields wait for a first car.
+        if (command->objectName() == "mnuCompCar")
+            continue;
+        SCOPED_TRACE(command->objectName().toStdString());
+        command->trigger();
+        settle();
+        ASSERT_NE(activeFrame(), nullptr);
+        auto* form = qobject_cast<CalculatorWindow*>(activeFrame()->widget());
+        ASSERT_NE(form, nullptr);
+        QString first;
+        for (QWidget* control : form->rowControls())
+            if (control->isVisible() && control->isEnabled() &&
+                (control->focusPolicy() & Qt::TabFocus)) {
+                first = control->objectName();
+                break;
+            }
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(focusName(), first);
         activeFrame()->close();
         settle();
     }

@@ -199,7 +199,14 @@ void frmLoans::chooseMode(LoanMode chosen) {
     m_modes[static_cast<std::size_t>(chosen)]->setChecked(true);
     m_modeText->setText(QString::fromUtf8(LoanModes::text(chosen)));
     // A solved rate shows as the search found it, above the typed limit too (then with
-    // "   Error" beside it); a typed rate keeps the limit.
+    // "   Error" beside it); a typed rate keeps the limit. A solved rate above the limit is no
+    // rate the user could type, so another mode clears it rather than cutting it to the limit
+    // unseen: the loan is never worked out from a rate that is not the one shown.
+    if (chosen != LoanMode::InterestRate && m_rate->value() > kLoanRateLimit) {
+        m_context.state.loan.rate = 0;
+        showQuietly(m_rate, 0);
+        m_error->hide();
+    }
     m_rate->setMaximum(chosen == LoanMode::InterestRate ? LoanSearch::kRateSearchCeiling
                                                         : kLoanRateLimit);
     const std::array<NumericEntry*, 4> fields = {m_repayment, m_principal, m_period, m_rate};
