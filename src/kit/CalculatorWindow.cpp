@@ -40,13 +40,6 @@ CommandLook lookOf(CalculatorWindow::Command command) {
     return {"", ""};
 }
 
-/// Gives the field the focus with its text selected, so typing replaces it.
-void focusToType(QWidget* field) {
-    field->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->selectAll();
-}
-
 } // namespace
 
 CalculatorWindow::CalculatorWindow(CalculatorContext& context, Identity identity, QWidget* parent,
@@ -180,6 +173,12 @@ QLabel* CalculatorWindow::plainLabel(const QString& text, QWidget* parent) {
 void CalculatorWindow::showQuietly(NumericEntry* field, double value) {
     const QSignalBlocker quiet(field);
     field->setValue(value);
+}
+
+void CalculatorWindow::focusToType(QWidget* field) {
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
 }
 
 void CalculatorWindow::fitToShownLayout() {

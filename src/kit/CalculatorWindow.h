@@ -114,6 +114,8 @@ protected:
     QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
     /// Shows a value in a field without it counting as the user's edit.
     static void showQuietly(NumericEntry* field, double value);
+    /// Gives the field the focus with its text selected, so typing replaces it.
+    static void focusToType(QWidget* field);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

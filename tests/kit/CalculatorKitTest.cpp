@@ -2,6 +2,7 @@
 // print frame's first focus, Tab along the rows, F1, the setup panels' Enter and Escape, and
 // the car allowance's Enter and size.
 #include "app/frmHelpBrowser.h"
+#include "controls/NumericEntry.h"
 #include "kit/CalculatorWindow.h"
 #include "report/PrintFrame.h"
 #include "report/ReportPreviewWindow.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -107,7 +110,9 @@ TEST_F(CalculatorKit, ThePrintFrameOpensOnItsFirstChoiceAndTypingNeverPrints) {
 TEST_F(CalculatorKit, TabFollowsTheRowsInEveryWindow) {
     for (const char* command :
          {"mnuAnnual", "mnuMonthly", "mnuFortNight", "mnuWeekly", "mnuDaily", "mnuTrelvAnn",
-          "mnuTrelvMon", "mnuFTaxAnn", "mnuFTaxMon", "mnuCarAll1", "ZovorAzi", "mnuCompCar"}) {
+          "mnuTrelvMon", "mnuFTaxAnn", "mnuFTaxMon", "mnuCarAll1", "ZovorAzi", "mnuCompCar",
+          "mnuLoans", "mnuLoansBuster", "mnuLoansComparison", "mnuInflationProject",
+          "mnuDailyBalance"}) {
         SCOPED_TRACE(command);
         auto* form = qobject_cast<CalculatorWindow*>(open(command));
         ASSERT_NE(form, nullptr);
@@ -119,8 +124,10 @@ TEST_F(CalculatorKit, TabFollowsTheRowsInEveryWindow) {
         QStringList expected;
         for (QWidget* control : form->rowControls()) {
             const auto* radio = qobject_cast<QRadioButton*>(control);
-            // Of a group of options, Tab reaches the one chosen.
-            if (control->isVisible() && control->isEnabled() && (!radio || radio->isChecked()))
+            // Of a group of options, Tab reaches the one chosen; a field showing a result
+            // (the loan's solved figure) takes no Tab.
+            if (control->isVisible() && control->isEnabled() &&
+                (control->focusPolicy() & Qt::TabFocus) && (!radio || radio->isChecked()))
                 expected << control->objectName();
         }
         ASSERT_GE(expected.size(), 2);
@@ -131,6 +138,97 @@ TEST_F(CalculatorKit, TabFollowsTheRowsInEveryWindow) {
             walked << focusName();
         }
         EXPECT_EQ(walked, expected);
+        activeFrame()->close();
+        settle();
+    }
+}
+
+// After a refused calculation the results show 0: no figure of earlier inputs stands beside
+// the new ones, on screen or hidden.
+TEST_F(CalculatorKit, ARefusedFinanceCalculationLeavesNoEarlierResult) {
+    struct Entry {
+        const char* field;
+        const char* value;
+    };
+    struct Case {
+        const char* command;
+        const char* option; ///< a choice clicked first, or null
+        std::vector<Entry> solved;
+        Entry refused; ///< the input that makes the calculation refuse
+        std::vector<const char*> results;
+    };
+    const Case cases[] = {
+        // "Repayment period" with the totals shown; a repayment above the principal has no
+        // whole number of months.
+        {"mnuLoans",
+         "optLoanCalc(2)",
+         {{"numPrinAmount", "100000"}, {"numIntRate", "10"}, {"numMonRePay", "1500"}},
+         {"numPrinAmount", "1000"},
+         {"numAns1", "numAns2"}},
+        // An extra payment above ten repayments is not used.
+        {"mnuLoansBuster",
+         nullptr,
+         {{"numPrinAmount", "100000"},
+          {"numPeriod", "60"},
+          {"numIntRate", "10"},
+          {"numXtraPay", "500"}},
+         {"numXtraPay", "22000"},
+         {"numXPeriod", "numXMonRep", "numXTotInt", "numXTotRep", "numTotSaving"}},
+        // A future cost too large to show leaves its hidden field empty of the earlier one.
+        {"mnuInflationProject",
+         nullptr,
+         {{"numPresCost", "1000"}, {"numPeriod", "40"}, {"numInflaRate", "40"}},
+         {"numPresCost", "100000"},
+         {"numFutCost"}},
+    };
+    messages.expectMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QWidget* form = open(c.command);
+        ASSERT_NE(form, nullptr);
+        if (c.option)
+            form->findChild<QRadioButton*>(c.option)->click();
+        if (QString(c.command) == "mnuLoans")
+            form->findChild<QPushButton*>("cmdFinCharges")->click();
+        for (const Entry& entry : c.solved)
+            typeInto(form, entry.field, entry.value);
+        form->findChild<QPushButton*>("cmdCalculate")->click();
+        for (const char* name : c.results)
+            ASSERT_NE(form->findChild<NumericEntry*>(name)->value(), 0) << name << " solved";
+        const qsizetype said = messages.messages.size();
+        typeInto(form, c.refused.field, c.refused.value);
+        form->findChild<QPushButton*>("cmdCalculate")->click();
+        if (QString(c.command) != "mnuInflationProject") {
+            EXPECT_EQ(messages.messages.size(), said + 1) << "the refusal is said";
+        }
+        for (const char* name : c.results)
+            EXPECT_EQ(form->findChild<NumericEntry*>(name)->value(), 0) << name;
+        activeFrame()->close();
+        settle();
+    }
+}
+
+// A window opens ready to type: the focus is in the first field of its rows that takes it.
+TEST_F(CalculatorKit, EveryWindowOpensOnItsFirstRow) {
+    for (QAction* command : calculatorCommands()) {
+        // The company car's fields wait for a first car.
+        if (command->objectName() == "mnuCompCar")
+            continue;
+        SCOPED_TRACE(command->objectName().toStdString());
+        command->trigger();
+        settle();
+        ASSERT_NE(activeFrame(), nullptr);
+        auto* form = qobject_cast<CalculatorWindow*>(activeFrame()->widget());
+        ASSERT_NE(form, nullptr);
+        QString first;
+        for (QWidget* control : form->rowControls())
+            if (control->isVisible() && control->isEnabled() &&
+                (control->focusPolicy() & Qt::TabFocus)) {
+                first = control->objectName();
+                break;
+            }
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(focusName(), first);
         activeFrame()->close();
         settle();
     }

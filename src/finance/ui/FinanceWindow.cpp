@@ -5,9 +5,10 @@
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <QHBoxLayout>
+#include <QPushButton>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -30,8 +31,15 @@ FinanceWindow::FinanceWindow(CalculatorContext& context, const QString& objectNa
     : CalculatorWindow(context, {objectName, caption, helpSectionOf(objectName)}, parent,
                        Activation::ResolvesOnOpeningAndReturn) {}
 
-QLabel* FinanceWindow::label(const QString& text) {
-    return plainLabel(text);
+QHBoxLayout* FinanceWindow::makeFinanceCommandRow(bool flushRight, const QList<QPushButton*>& own) {
+    QHBoxLayout* row = makeCommandRow({Command::Ok, Command::Calculate, Command::Print});
+    okButton()->setObjectName("cmdOK");
+    const int afterCalculate = row->indexOf(commandButton(Command::Calculate)) + 1;
+    for (qsizetype i = 0; i < own.size(); ++i)
+        row->insertWidget(afterCalculate + int(i), own[i]);
+    if (flushRight)
+        row->insertStretch(0);
+    return row;
 }
 
 void FinanceWindow::answerRange(NumericEntry* field, const QString& title, const QString& text) {
@@ -41,26 +49,26 @@ void FinanceWindow::answerRange(NumericEntry* field, const QString& title, const
     });
 }
 
-void FinanceWindow::focusToType(QWidget* field) {
-    field->setFocus();
-    // What is typed next replaces the figure, as when the field is reached by Tab.
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->selectAll();
-}
-
-void FinanceWindow::display(NumericEntry* field, double value) {
-    showQuietly(field, value);
-}
-
-void FinanceWindow::buildPrintFrame() {
+void FinanceWindow::buildPrintFrame(QWidget* ownChoices) {
     PrintFrameOptions options;
     options.cancelCaption = "C&ancel";
-    m_printFrame = makePrintFrame(options, "Frame1");
-    connect(m_printFrame, &PrintFrame::printRequested, this, [this](short destination) {
-        if (!m_job)
-            return;
-        ReportRunner& runner = m_context.reportRunner;
-        runner.setDestination(destination);
-        runner.print(*m_job);
-    });
+    options.extraContent = ownChoices;
+    connect(makePrintFrame(options, "Frame1"), &PrintFrame::printRequested, this,
+            &FinanceWindow::sendPrint);
+}
+
+void FinanceWindow::presentPrintFrameOver(int formWidth) {
+    PrintFrame* frame = printFrame();
+    frame->adjustSize();
+    frame->move(std::max(0, (formWidth - frame->width()) / 2),
+                std::max(0, (height() - frame->height()) / 3));
+    frame->present();
+}
+
+void FinanceWindow::sendPrint(short destination) {
+    if (!m_job)
+        return;
+    ReportRunner& runner = m_context.reportRunner;
+    runner.setDestination(destination);
+    runner.print(*m_job);
 }

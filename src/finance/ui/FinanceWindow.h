@@ -4,40 +4,41 @@
 #include "common/PrintJob.h"
 #include "kit/CalculatorWindow.h"
 
+#include <QList>
+
 #include <memory>
 
 class NumericEntry;
-class PrintFrame;
-class QLabel;
+class QPushButton;
 
 /// The financial calculators' configuration of the calculator kit: activating the window
 /// (opening it or coming back to it) refills it from the shared state and calculates, the
-/// print frame (`Frame1`, "C&ancel") sends the print the window prepared, and their fields
-/// answer a range event with the window's message.
+/// command row reads "&OK" (`cmdOK`), "&Calculate", the window's own buttons, "&Print", the
+/// print frame (`Frame1`, "C&ancel") stands over the window's form a third of the way down and
+/// sends the print the window prepared, and their fields answer a range event with the
+/// window's message.
 class FinanceWindow : public CalculatorWindow {
     Q_OBJECT
 protected:
     FinanceWindow(CalculatorContext& context, const QString& objectName, const QString& caption,
                   QWidget* parent);
 
-    /// Refills the fields from the shared state and calculates, as the window's Part says.
-    virtual void activate() = 0;
+    /// The command row, pushed to the right where `flushRight`, with the window's own buttons
+    /// between "&Calculate" and "&Print".
+    QHBoxLayout* makeFinanceCommandRow(bool flushRight, const QList<QPushButton*>& own = {});
+    QPushButton* okButton() const { return commandButton(Command::Ok); }
 
-    /// A plain label.
-    QLabel* label(const QString& text);
     /// Answers the field's range event with the message (error icon) and puts the focus back.
     void answerRange(NumericEntry* field, const QString& title, const QString& text);
-    /// Gives the field the focus with its text selected, so typing replaces it.
-    static void focusToType(QWidget* field);
-    /// Shows a value in a field without it counting as the user's edit.
-    static void display(NumericEntry* field, double value);
 
-    void activated() override { activate(); }
+    /// Makes the window's hidden print frame (`Frame1`, "C&ancel"), with the window's own print
+    /// choices in it where it has some; its print buttons call sendPrint().
+    void buildPrintFrame(QWidget* ownChoices = nullptr);
+    /// Shows the print frame centred across the form (`formWidth` pixels from the left), a
+    /// third of the way down, with the focus on its first choice.
+    void presentPrintFrameOver(int formWidth);
+    /// Sends m_job, the print the window prepared, to the main window's report runner.
+    virtual void sendPrint(short destination);
 
-    /// Makes the window's hidden print frame (`Frame1`, "C&ancel"): its print buttons send
-    /// m_job, the print the window prepared, to the main window's report runner.
-    void buildPrintFrame();
-
-    PrintFrame* m_printFrame = nullptr;
     std::unique_ptr<PrintJob> m_job; ///< the prepared print; none when Print was refused
 };

@@ -4,7 +4,6 @@
 #include "common/DaySerial.h"
 #include "common/PrintJob.h"
 #include "controls/DateEntry.h"
-#include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/SpinControl.h"
@@ -89,11 +88,11 @@ void frmDayBal::buildWindow() {
     grid->setVerticalSpacing(5);
     auto addRow = [&](int row, const QString& text, const QString& unit, QWidget* field,
                       const QString& after = QString()) {
-        grid->addWidget(label(text), row, 0);
-        grid->addWidget(label(unit), row, 1, Qt::AlignRight);
+        grid->addWidget(plainLabel(text), row, 0);
+        grid->addWidget(plainLabel(unit), row, 1, Qt::AlignRight);
         grid->addWidget(field, row, 2);
         if (!after.isEmpty())
-            grid->addWidget(label(after), row, 3);
+            grid->addWidget(plainLabel(after), row, 3);
     };
     addRow(0, "Capital amount", "R", m_capital);
     addRow(1, "Start date", "", m_start);
@@ -111,44 +110,27 @@ void frmDayBal::buildWindow() {
     connect(dateSpin, &SpinControl::spinUp, this, [this] { spinDate(1); });
     connect(dateSpin, &SpinControl::spinDown, this, [this] { spinDate(-1); });
     auto* spins = new QHBoxLayout;
-    spins->addWidget(label("Interest rate"));
+    spins->addWidget(plainLabel("Interest rate"));
     spins->addWidget(rateSpin);
     spins->addSpacing(20);
-    spins->addWidget(label("Date"));
+    spins->addWidget(plainLabel("Date"));
     spins->addWidget(dateSpin);
     spins->addStretch();
-
-    m_ok = new QPushButton("&OK", this);
-    m_ok->setObjectName("cmdOK");
-    auto* calculate = new QPushButton("&Calculate", this);
-    calculate->setObjectName("cmdCalculate");
-    auto* print = new QPushButton("&Print", this);
-    print->setObjectName("cmdPrint");
-    DefaultButton::install(this, calculate);
-    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
-    connect(calculate, &QPushButton::clicked, this, &frmDayBal::calculate);
-    connect(print, &QPushButton::clicked, this, &frmDayBal::preparePrint);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(calculate);
-    buttons->addWidget(print);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addLayout(spins);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(makeFinanceCommandRow(true));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPrintFrame();
-    PrintFrameRoom::reserve(layout, m_printFrame);
+    PrintFrameRoom::reserve(layout, printFrame());
 
-    setTabOrder(m_capital, m_start);
-    setTabOrder(m_start, m_end);
-    setTabOrder(m_end, m_rate);
-    setTabOrder(m_rate, calculate);
+    addToRows({m_capital, m_start, m_end, m_rate, rateSpin, dateSpin});
+    applyRowOrder();
+    declareResults({m_interest, m_days});
 }
 
 void frmDayBal::answerDates() {
@@ -188,10 +170,10 @@ void frmDayBal::answerDates() {
     });
 }
 
-void frmDayBal::activate() {
+void frmDayBal::activated() {
     const SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
-    display(m_capital, balance.capital);
-    display(m_rate, balance.rate);
+    showQuietly(m_capital, balance.capital);
+    showQuietly(m_rate, balance.rate);
     for (auto [field, serial] :
          {std::pair{m_start, balance.startDate}, std::pair{m_end, balance.endDate}}) {
         const QSignalBlocker quiet(field);
@@ -206,8 +188,7 @@ void frmDayBal::activate() {
 void frmDayBal::calculate() {
     if (!m_start->date() || !m_end->date()) {
         m_last = {};
-        display(m_interest, 0);
-        display(m_days, 0);
+        clearResults();
         return;
     }
     WaitCursor hourglass;
@@ -215,8 +196,8 @@ void frmDayBal::calculate() {
     m_last =
         calculateDailyBalance(static_cast<float>(balance.capital), static_cast<float>(balance.rate),
                               balance.startDate, balance.endDate);
-    display(m_interest, m_last.interest);
-    display(m_days, m_last.days);
+    showQuietly(m_interest, m_last.interest);
+    showQuietly(m_days, m_last.days);
 }
 
 void frmDayBal::spinDate(int days) {
@@ -255,24 +236,21 @@ void frmDayBal::spinRate(double sign) {
         rate = kHighestRate;
     }
     balance.rate = static_cast<float>(rate);
-    display(m_rate, balance.rate);
+    showQuietly(m_rate, balance.rate);
     calculate();
-    m_ok->setFocus();
+    okButton()->setFocus();
 }
 
-void frmDayBal::preparePrint() {
+void frmDayBal::printCommand() {
     const SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
     std::optional<PrintRecord> record = FinancePrint::dailyBalanceRecord(
         static_cast<float>(balance.capital), static_cast<float>(balance.rate), balance.startDate,
         balance.endDate, m_last);
     if (!record) {
-        m_ok->setFocus();
+        okButton()->setFocus();
         return;
     }
     m_job = std::make_unique<PrintJob>(FinanceJobs::record(
         FinancePrint::kDailyBalanceTable, std::move(*record), FinancePrint::kDailyBalanceReport));
-    m_printFrame->adjustSize();
-    m_printFrame->move((width() - m_printFrame->width()) / 2,
-                       (height() - m_printFrame->height()) / 3);
-    m_printFrame->present();
+    presentPrintFrameOver(width());
 }

@@ -7,8 +7,6 @@
 
 class DateEntry;
 class NumericEntry;
-class PrintFrame;
-class QPushButton;
 struct PrintJob;
 
 /// "Daily Balance": the simple interest a capital amount earns between two dates at a yearly
@@ -24,14 +22,15 @@ public:
     void calculate();
 
 protected:
-    void activate() override;
+    void activated() override;
+    void calculateCommand() override { calculate(); }
+    void printCommand() override;
 
 private:
     void buildWindow();
     void answerDates();
     void spinDate(int days);
     void spinRate(double sign);
-    void preparePrint();
 
     NumericEntry* m_capital = nullptr;
     DateEntry* m_start = nullptr;
@@ -39,6 +38,5 @@ private:
     NumericEntry* m_rate = nullptr;
     NumericEntry* m_interest = nullptr;
     NumericEntry* m_days = nullptr;
-    QPushButton* m_ok = nullptr;
     DailyBalanceResult m_last;
 };

@@ -3,7 +3,6 @@
 #include "calcstate/SharedCalcState.h"
 #include "common/FieldLimits.h"
 #include "common/PrintJob.h"
-#include "controls/DefaultButton.h"
 #include "controls/NumericEntry.h"
 #include "controls/SpinControl.h"
 #include "controls/WaitCursor.h"
@@ -57,7 +56,7 @@ void frmInflation::buildWindow() {
     m_rate->setMaximum(kHighestRate);
     m_futureCost = field("numFutCost", NumericEntry::Kind::Double, DisplayMask::Whole, true);
     m_buyingPower = field("numBuyPower", NumericEntry::Kind::Double, DisplayMask::Whole, true);
-    m_tooLarge = label(QString::fromUtf8(Inflation::kTooLargeText));
+    m_tooLarge = plainLabel(QString::fromUtf8(Inflation::kTooLargeText));
     m_tooLarge->setObjectName("lblTooLarge");
     m_tooLarge->setStyleSheet("color: red; font-weight: bold;");
     m_tooLarge->hide();
@@ -78,11 +77,11 @@ void frmInflation::buildWindow() {
     grid->setVerticalSpacing(5);
     auto addRow = [&](int row, const QString& text, const QString& unit, QWidget* field,
                       const QString& after = QString()) {
-        grid->addWidget(label(text), row, 0);
-        grid->addWidget(label(unit), row, 1, Qt::AlignRight);
+        grid->addWidget(plainLabel(text), row, 0);
+        grid->addWidget(plainLabel(unit), row, 1, Qt::AlignRight);
         grid->addWidget(field, row, 2);
         if (!after.isEmpty())
-            grid->addWidget(label(after), row, 3);
+            grid->addWidget(plainLabel(after), row, 3);
     };
     addRow(0, "Present cost", "R", m_cost);
     addRow(1, "Period", "", m_period, "year/s.");
@@ -100,50 +99,34 @@ void frmInflation::buildWindow() {
     connect(rateSpin, &SpinControl::spinUp, this, [this] { spinRate(kRateStep); });
     connect(rateSpin, &SpinControl::spinDown, this, [this] { spinRate(-kRateStep); });
     auto* spins = new QHBoxLayout;
-    spins->addWidget(label("Period"));
+    spins->addWidget(plainLabel("Period"));
     spins->addWidget(periodSpin);
     spins->addSpacing(20);
-    spins->addWidget(label("Inflation rate"));
+    spins->addWidget(plainLabel("Inflation rate"));
     spins->addWidget(rateSpin);
     spins->addStretch();
-
-    m_ok = new QPushButton("&OK", this);
-    m_ok->setObjectName("cmdOK");
-    auto* calculate = new QPushButton("&Calculate", this);
-    calculate->setObjectName("cmdCalculate");
-    auto* print = new QPushButton("&Print", this);
-    print->setObjectName("cmdPrint");
-    DefaultButton::install(this, calculate);
-    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
-    connect(calculate, &QPushButton::clicked, this, &frmInflation::calculate);
-    connect(print, &QPushButton::clicked, this, &frmInflation::preparePrint);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(calculate);
-    buttons->addWidget(print);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addLayout(spins);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(makeFinanceCommandRow(true));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPrintFrame();
-    PrintFrameRoom::reserve(layout, m_printFrame);
+    PrintFrameRoom::reserve(layout, printFrame());
 
-    setTabOrder(m_cost, m_period);
-    setTabOrder(m_period, m_rate);
-    setTabOrder(m_rate, calculate);
+    addToRows({m_cost, m_period, m_rate, periodSpin, rateSpin});
+    applyRowOrder();
+    declareResults({m_futureCost, m_buyingPower});
 }
 
-void frmInflation::activate() {
+void frmInflation::activated() {
     const SharedCalcState::Inflation& inflation = m_context.state.inflation;
-    display(m_cost, inflation.presentCost);
-    display(m_period, inflation.period);
-    display(m_rate, inflation.rate);
+    showQuietly(m_cost, inflation.presentCost);
+    showQuietly(m_period, inflation.period);
+    showQuietly(m_rate, inflation.rate);
     calculate();
 }
 
@@ -156,18 +139,19 @@ void frmInflation::calculate() {
     inflation.futureCost = m_last.futureCost;
     inflation.buyingPower = m_last.buyingPower;
     if (m_last.futureCostTooLarge) {
+        showQuietly(m_futureCost, 0); // hidden, and holding no earlier figure
         m_futureCost->hide();
         m_tooLarge->show();
     } else {
-        display(m_futureCost, m_last.futureCost);
+        showQuietly(m_futureCost, m_last.futureCost);
     }
-    display(m_buyingPower, m_last.buyingPower);
+    showQuietly(m_buyingPower, m_last.buyingPower);
 }
 
 void frmInflation::spinPeriod(int step) {
     SharedCalcState::Inflation& inflation = m_context.state.inflation;
     if (inflation.period == 0) {
-        m_ok->setFocus();
+        okButton()->setFocus();
         return;
     }
     double period = inflation.period + step;
@@ -178,9 +162,9 @@ void frmInflation::spinPeriod(int step) {
         period = kMostYears;
     }
     inflation.period = period;
-    display(m_period, period);
+    showQuietly(m_period, period);
     calculate();
-    m_ok->setFocus();
+    okButton()->setFocus();
 }
 
 void frmInflation::spinRate(double step) {
@@ -195,23 +179,20 @@ void frmInflation::spinRate(double step) {
         rate = kHighestSpunRate;
     }
     inflation.rate = rate;
-    display(m_rate, rate);
+    showQuietly(m_rate, rate);
     calculate();
-    m_ok->setFocus();
+    okButton()->setFocus();
 }
 
-void frmInflation::preparePrint() {
+void frmInflation::printCommand() {
     const SharedCalcState::Inflation& inflation = m_context.state.inflation;
     std::optional<PrintRecord> record = FinancePrint::inflationRecord(
         inflation.presentCost, inflation.period, inflation.rate, m_last);
     if (!record) {
-        m_ok->setFocus();
+        okButton()->setFocus();
         return;
     }
     m_job = std::make_unique<PrintJob>(FinanceJobs::record(
         FinancePrint::kInflationTable, std::move(*record), FinancePrint::kInflationReport));
-    m_printFrame->adjustSize();
-    m_printFrame->move((width() - m_printFrame->width()) / 2,
-                       (height() - m_printFrame->height()) / 3);
-    m_printFrame->present();
+    presentPrintFrameOver(width());
 }

@@ -6,9 +6,7 @@
 #include <memory>
 
 class NumericEntry;
-class PrintFrame;
 class QLabel;
-class QPushButton;
 struct PrintJob;
 
 /// "Inflation": today's cost carried forward over whole years at a constant yearly rate, as the
@@ -24,13 +22,14 @@ public:
     void calculate();
 
 protected:
-    void activate() override;
+    void activated() override;
+    void calculateCommand() override { calculate(); }
+    void printCommand() override;
 
 private:
     void buildWindow();
     void spinPeriod(int step);
     void spinRate(double step);
-    void preparePrint();
 
     NumericEntry* m_cost = nullptr;
     NumericEntry* m_period = nullptr;
@@ -38,6 +37,5 @@ private:
     NumericEntry* m_futureCost = nullptr;
     QLabel* m_tooLarge = nullptr;
     NumericEntry* m_buyingPower = nullptr;
-    QPushButton* m_ok = nullptr;
     InflationProjection m_last;
 };

@@ -2,7 +2,6 @@
 
 #include "calcstate/SharedCalcState.h"
 #include "common/PrintJob.h"
-#include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
@@ -85,8 +84,8 @@ void frmLoanBuster::buildWindow() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(5);
-    auto* without = label("Without extra payments");
-    auto* with = label("With extra payments");
+    auto* without = plainLabel("Without extra payments");
+    auto* with = plainLabel("With extra payments");
     without->setStyleSheet("font-weight: bold;");
     with->setStyleSheet("font-weight: bold;");
     grid->addWidget(without, 0, 2);
@@ -94,14 +93,14 @@ void frmLoanBuster::buildWindow() {
     int row = 1;
     auto addRow = [&](const QString& text, const QString& unit, QWidget* left, QWidget* right,
                       const QString& after = QString()) {
-        grid->addWidget(label(text), row, 0);
-        grid->addWidget(label(unit), row, 1);
+        grid->addWidget(plainLabel(text), row, 0);
+        grid->addWidget(plainLabel(unit), row, 1);
         if (left)
             grid->addWidget(left, row, 2);
         if (right)
             grid->addWidget(right, row, 4);
         if (!after.isEmpty())
-            grid->addWidget(label(after), row, 5);
+            grid->addWidget(plainLabel(after), row, 5);
         ++row;
     };
     addRow("Principal amount", ": R", m_principal, m_newPrincipal);
@@ -116,38 +115,24 @@ void frmLoanBuster::buildWindow() {
     grid->addWidget(rule(3, this), row++, 2);
     grid->setColumnMinimumWidth(3, 16);
 
-    m_ok = new QPushButton("&OK", this);
-    m_ok->setObjectName("cmdOK");
-    auto* calculate = new QPushButton("&Calculate", this);
-    calculate->setObjectName("cmdCalculate");
-    auto* print = new QPushButton("&Print", this);
-    print->setObjectName("cmdPrint");
-    DefaultButton::install(this, calculate);
-    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
-    connect(calculate, &QPushButton::clicked, this, [this] {
-        WaitCursor hourglass;
-        this->calculate();
-    });
-    connect(print, &QPushButton::clicked, this, &frmLoanBuster::preparePrint);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(calculate);
-    buttons->addWidget(print);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(makeFinanceCommandRow(true));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPrintFrame();
-    PrintFrameRoom::reserve(layout, m_printFrame);
+    PrintFrameRoom::reserve(layout, printFrame());
 
-    setTabOrder(m_principal, m_period);
-    setTabOrder(m_period, m_rate);
-    setTabOrder(m_rate, m_extra);
-    setTabOrder(m_extra, calculate);
+    addToRows({m_principal, m_period, m_rate, m_extra});
+    applyRowOrder();
+    declareResults({m_repayment, m_totalInterest, m_totalRepayments, m_newPrincipal, m_newPeriod,
+                    m_newRate, m_newRepayment, m_newTotalInterest, m_newTotalRepayments, m_saving});
+}
+
+void frmLoanBuster::calculateCommand() {
+    WaitCursor hourglass;
+    calculate();
 }
 
 LoanBusterInput frmLoanBuster::input() const {
@@ -161,12 +146,12 @@ LoanBusterInput frmLoanBuster::input() const {
     return in;
 }
 
-void frmLoanBuster::activate() {
+void frmLoanBuster::activated() {
     const SharedCalcState::LoanBuster& buster = m_context.state.loanBuster;
-    display(m_principal, buster.principal);
-    display(m_period, m_windowPeriod);
-    display(m_rate, buster.rate);
-    display(m_extra, buster.extraPayment);
+    showQuietly(m_principal, buster.principal);
+    showQuietly(m_period, m_windowPeriod);
+    showQuietly(m_rate, buster.rate);
+    showQuietly(m_extra, buster.extraPayment);
     calculate();
 }
 
@@ -183,38 +168,47 @@ void frmLoanBuster::calculate() {
     if (result.withExtraRecalculated &&
         LoanModes::fromText(state.loan.mode) == LoanMode::MonthlyRepayment)
         state.loan.repayment = result.workRepayment;
-    showResult(result);
+    if (result.message) {
+        // The column with extra payments was not worked out for these inputs: it shows 0, on
+        // screen and on paper, never the figures of an earlier calculation.
+        m_last.withExtra = {};
+        clearResults();
+        showLoan(result);
+    } else {
+        showLoan(result);
+        showWithExtraPayments(result.withExtra);
+    }
     if (result.message)
         Messages::show(this, MessageIcon::Error, QString::fromStdString(result.message->title),
                        QString::fromStdString(result.message->text));
 }
 
-void frmLoanBuster::showResult(const LoanBusterResult& result) {
-    const SharedCalcState::LoanBuster& buster = m_context.state.loanBuster;
-    display(m_repayment, result.repayment);
-    display(m_totalInterest, result.totalInterest);
-    display(m_totalRepayments, result.totalRepayments);
-    display(m_extra, result.extraPayment);
-    display(m_newPrincipal, buster.principal);
-    display(m_newPeriod, result.withExtra.newPeriod);
-    display(m_newRate, static_cast<float>(buster.rate));
-    display(m_newRepayment, result.withExtra.newRepayment);
-    display(m_newTotalInterest, result.withExtra.newTotalInterest);
-    display(m_newTotalRepayments, result.withExtra.newTotalRepayments);
-    display(m_saving, result.withExtra.totalSaving);
+void frmLoanBuster::showLoan(const LoanBusterResult& result) {
+    showQuietly(m_repayment, result.repayment);
+    showQuietly(m_totalInterest, result.totalInterest);
+    showQuietly(m_totalRepayments, result.totalRepayments);
+    showQuietly(m_extra, result.extraPayment);
 }
 
-void frmLoanBuster::preparePrint() {
+void frmLoanBuster::showWithExtraPayments(const LoanWithExtraPayments& extra) {
+    const SharedCalcState::LoanBuster& buster = m_context.state.loanBuster;
+    showQuietly(m_newPrincipal, buster.principal);
+    showQuietly(m_newPeriod, extra.newPeriod);
+    showQuietly(m_newRate, static_cast<float>(buster.rate));
+    showQuietly(m_newRepayment, extra.newRepayment);
+    showQuietly(m_newTotalInterest, extra.newTotalInterest);
+    showQuietly(m_newTotalRepayments, extra.newTotalRepayments);
+    showQuietly(m_saving, extra.totalSaving);
+}
+
+void frmLoanBuster::printCommand() {
     // The record holds the inputs as they stand beside the last calculation's results.
     std::optional<PrintRecord> record = FinancePrint::loanBusterRecord(input(), m_last);
     if (!record) {
-        m_ok->setFocus();
+        okButton()->setFocus();
         return;
     }
     m_job = std::make_unique<PrintJob>(FinanceJobs::record(
         FinancePrint::kLoanBusterTable, std::move(*record), FinancePrint::kLoanBusterReport));
-    m_printFrame->adjustSize();
-    m_printFrame->move((width() - m_printFrame->width()) / 2,
-                       (height() - m_printFrame->height()) / 3);
-    m_printFrame->present();
+    presentPrintFrameOver(width());
 }

@@ -7,8 +7,6 @@
 #include <optional>
 
 class NumericEntry;
-class PrintFrame;
-class QPushButton;
 struct PrintJob;
 
 /// "Loan Buster": what an extra voluntary payment every month saves on a loan. The left column
@@ -25,13 +23,16 @@ public:
     void calculate();
 
 protected:
-    void activate() override;
+    void activated() override;
+    void calculateCommand() override;
+    void printCommand() override;
 
 private:
     void buildWindow();
     LoanBusterInput input() const;
-    void showResult(const LoanBusterResult& result);
-    void preparePrint();
+    /// The loan without extra payments, and the extra payment as used.
+    void showLoan(const LoanBusterResult& result);
+    void showWithExtraPayments(const LoanWithExtraPayments& extra);
 
     NumericEntry* m_principal = nullptr;
     NumericEntry* m_period = nullptr;
@@ -47,7 +48,6 @@ private:
     NumericEntry* m_newTotalInterest = nullptr;
     NumericEntry* m_newTotalRepayments = nullptr;
     NumericEntry* m_saving = nullptr;
-    QPushButton* m_ok = nullptr;
 
     short m_windowPeriod = 0;
     LoanBusterResult m_last; ///< the last calculation: the right column and the print's figures

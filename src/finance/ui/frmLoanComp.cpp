@@ -3,7 +3,6 @@
 #include "calcstate/SharedCalcState.h"
 #include "common/DisplayMask.h"
 #include "common/PrintJob.h"
-#include "controls/DefaultButton.h"
 #include "controls/GridCopy.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
@@ -81,40 +80,25 @@ void frmLoanComp::buildWindow() {
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move in it
     GridCopy::install(m_grid);
     m_model->setTexts(kHeadings, {});
     sizeGrid();
 
     auto* fields = new QGridLayout;
-    fields->addWidget(label("Bond amount"), 0, 0);
-    fields->addWidget(label(": R"), 0, 1);
+    fields->addWidget(plainLabel("Bond amount"), 0, 0);
+    fields->addWidget(plainLabel(": R"), 0, 1);
     fields->addWidget(m_bond, 0, 2);
-    fields->addWidget(label("Interest rate"), 1, 0);
-    fields->addWidget(label(":"), 1, 1);
+    fields->addWidget(plainLabel("Interest rate"), 1, 0);
+    fields->addWidget(plainLabel(":"), 1, 1);
     fields->addWidget(m_rate, 1, 2);
-    fields->addWidget(label("%p.a."), 1, 3);
+    fields->addWidget(plainLabel("%p.a."), 1, 3);
     fields->setColumnStretch(4, 1);
-
-    m_ok = new QPushButton("&OK", this);
-    m_ok->setObjectName("cmdOK");
-    auto* calculate = new QPushButton("&Calculate", this);
-    calculate->setObjectName("cmdCalculate");
-    auto* print = new QPushButton("&Print", this);
-    print->setObjectName("cmdPrint");
-    DefaultButton::install(this, calculate);
-    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
-    connect(calculate, &QPushButton::clicked, this, &frmLoanComp::calculate);
-    connect(print, &QPushButton::clicked, this, &frmLoanComp::preparePrint);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(calculate);
-    buttons->addWidget(print);
 
     auto* form = new QVBoxLayout;
     form->addLayout(fields);
     form->addWidget(m_grid);
-    form->addLayout(buttons);
+    form->addLayout(makeFinanceCommandRow(true));
     m_charts = new ChartPanel(this);
     auto* outer = new QHBoxLayout(this);
     outer->addLayout(form);
@@ -123,8 +107,8 @@ void frmLoanComp::buildWindow() {
 
     buildPrintFrame();
 
-    setTabOrder(m_bond, m_rate);
-    setTabOrder(m_rate, calculate);
+    addToRows({m_bond, m_rate, m_grid});
+    applyRowOrder();
 }
 
 void frmLoanComp::sizeGrid() {
@@ -142,10 +126,10 @@ void frmLoanComp::sizeGrid() {
                          pixels(7 * kRowTwips) + 2 * m_grid->frameWidth() + 4);
 }
 
-void frmLoanComp::activate() {
+void frmLoanComp::activated() {
     const SharedCalcState::LoanComparison& comparison = m_context.state.loanComparison;
-    display(m_bond, comparison.bondAmount);
-    display(m_rate, comparison.rate);
+    showQuietly(m_bond, comparison.bondAmount);
+    showQuietly(m_rate, comparison.rate);
     calculate();
 }
 
@@ -165,18 +149,15 @@ void frmLoanComp::calculate() {
     m_charts->setCharts({FinanceCharts::comparisonChart(m_last)});
 }
 
-void frmLoanComp::preparePrint() {
+void frmLoanComp::printCommand() {
     const SharedCalcState::LoanComparison& state = m_context.state.loanComparison;
     // The grid's figures as last calculated, beside the bond amount and rate as they stand.
     std::optional<PrintRecord> record = FinancePrint::loanComparisonRecord(
         state.bondAmount, static_cast<float>(state.rate), m_last);
     if (!record) {
-        m_ok->setFocus();
+        okButton()->setFocus();
         return;
     }
     m_job = std::make_unique<PrintJob>(FinanceJobs::comparison(std::move(*record), m_last));
-    m_printFrame->adjustSize();
-    m_printFrame->move((m_grid->width() - m_printFrame->width()) / 2,
-                       (height() - m_printFrame->height()) / 3);
-    m_printFrame->present();
+    presentPrintFrameOver(m_grid->width());
 }

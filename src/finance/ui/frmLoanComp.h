@@ -8,8 +8,6 @@
 class ChartPanel;
 class GridTextModel;
 class NumericEntry;
-class PrintFrame;
-class QPushButton;
 class QTableView;
 struct PrintJob;
 
@@ -26,18 +24,18 @@ public:
     void calculate();
 
 protected:
-    void activate() override;
+    void activated() override;
+    void calculateCommand() override { calculate(); }
+    void printCommand() override;
 
 private:
     void buildWindow();
     void sizeGrid();
-    void preparePrint();
 
     NumericEntry* m_bond = nullptr;
     NumericEntry* m_rate = nullptr;
     QTableView* m_grid = nullptr;
     GridTextModel* m_model = nullptr;
     ChartPanel* m_charts = nullptr;
-    QPushButton* m_ok = nullptr;
     LoanComparison m_last;
 };

@@ -1,7 +1,6 @@
 #include "finance/ui/frmLoans.h"
 
 #include "calcstate/SharedCalcState.h"
-#include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
@@ -79,11 +78,11 @@ void frmLoans::buildFields() {
     m_error->setObjectName("lblError");
     m_error->setStyleSheet("color: red; font-weight: bold;");
     m_error->hide();
-    m_modeText = label(QString());
+    m_modeText = plainLabel(QString());
     m_modeText->setObjectName("lblCalcMode");
     m_modeText->setStyleSheet("font-weight: bold;");
 
-    auto* heading = label(QStringLiteral("Loans :"));
+    auto* heading = plainLabel(QStringLiteral("Loans :"));
     QFont big = heading->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
@@ -93,12 +92,12 @@ void frmLoans::buildFields() {
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     grid->addWidget(heading, 0, 0, 1, 2);
-    grid->addWidget(label(QStringLiteral("Calculate mode")), 1, 0);
+    grid->addWidget(plainLabel(QStringLiteral("Calculate mode")), 1, 0);
     grid->addWidget(m_modeText, 1, 1, 1, 3);
     int row = 2;
     auto addRow = [&](const QString& text, const QString& before, NumericEntry* field,
                       const QString& after, QWidget* extra = nullptr) {
-        QList<QWidget*> widgets{label(text), label(before), field, label(after)};
+        QList<QWidget*> widgets{plainLabel(text), plainLabel(before), field, plainLabel(after)};
         grid->addWidget(widgets[0], row, 0);
         grid->addWidget(widgets[1], row, 1);
         grid->addWidget(field, row, 2);
@@ -156,45 +155,34 @@ void frmLoans::buildButtons() {
         b->setObjectName(name);
         return b;
     };
-    m_ok = button("&OK", "cmdOK");
-    auto* calculate = button("&Calculate", "cmdCalculate");
     auto* finCharges = button("&Fin. charges", "cmdFinCharges");
     auto* monthly = button("Mo&nthly Amort.", "cmdMonAmort");
     auto* annual = button("&Annual Amort.", "cmdAnnAmort");
-    auto* print = button("&Print", "cmdPrint");
-    DefaultButton::install(this, calculate);
-    connect(m_ok, &QPushButton::clicked, this, &FinanceWindow::closeWindow);
-    connect(calculate, &QPushButton::clicked, this, [this] {
-        WaitCursor hourglass;
-        LoanCalc(true);
-    });
     connect(finCharges, &QPushButton::clicked, this, &frmLoans::toggleTotals);
     connect(monthly, &QPushButton::clicked, this, &frmLoans::showMonthlyGrid);
     connect(annual, &QPushButton::clicked, this, &frmLoans::showAnnualGrid);
-    connect(print, &QPushButton::clicked, this, &frmLoans::showPrintFrame);
-    connect(m_gridFrame, &LoanGridFrame::closed, m_ok, [this] { m_ok->setFocus(); });
-
-    auto* row = new QHBoxLayout;
-    for (QPushButton* b : {m_ok, calculate, finCharges, monthly, annual, print})
-        row->addWidget(b);
+    const QList<QPushButton*> own{finCharges, monthly, annual};
+    QHBoxLayout* row = makeFinanceCommandRow(false, own);
+    connect(m_gridFrame, &LoanGridFrame::closed, this, [this] { okButton()->setFocus(); });
     auto* form = findChild<QVBoxLayout*>("formLayout");
     form->addSpacing(8);
     form->addLayout(row);
 
     m_printOptions = new LoanPrintOptions;
-    PrintFrameOptions options;
-    options.cancelCaption = "C&ancel";
-    options.extraContent = m_printOptions;
-    m_printFrame = new PrintFrame(options, this);
-    m_printFrame->setObjectName("Frame1");
-    m_printFrame->hide();
-    connect(m_printFrame, &PrintFrame::printRequested, this, &frmLoans::print);
+    buildPrintFrame(m_printOptions);
 
-    // The fields in the order they are typed; a solved field drops out of it.
-    setTabOrder(m_principal, m_period);
-    setTabOrder(m_period, m_rate);
-    setTabOrder(m_rate, m_repayment);
-    setTabOrder(m_repayment, calculate);
+    // The fields in the order they are typed (a solved field drops out of it), then the modes.
+    addToRows({m_principal, m_period, m_rate, m_repayment});
+    for (QRadioButton* option : m_modes)
+        addToRows({option});
+    applyRowOrder({okButton(), commandButton(Command::Calculate), finCharges, monthly, annual,
+                   commandButton(Command::Print)});
+    declareResults({m_totalInterest, m_totalRepayments});
+}
+
+void frmLoans::calculateCommand() {
+    WaitCursor hourglass;
+    LoanCalc(true);
 }
 
 LoanMode frmLoans::mode() const {
@@ -211,7 +199,14 @@ void frmLoans::chooseMode(LoanMode chosen) {
     m_modes[static_cast<std::size_t>(chosen)]->setChecked(true);
     m_modeText->setText(QString::fromUtf8(LoanModes::text(chosen)));
     // A solved rate shows as the search found it, above the typed limit too (then with
-    // "   Error" beside it); a typed rate keeps the limit.
+    // "   Error" beside it); a typed rate keeps the limit. A solved rate above the limit is no
+    // rate the user could type, so another mode clears it rather than cutting it to the limit
+    // unseen: the loan is never worked out from a rate that is not the one shown.
+    if (chosen != LoanMode::InterestRate && m_rate->value() > kLoanRateLimit) {
+        m_context.state.loan.rate = 0;
+        showQuietly(m_rate, 0);
+        m_error->hide();
+    }
     m_rate->setMaximum(chosen == LoanMode::InterestRate ? LoanSearch::kRateSearchCeiling
                                                         : kLoanRateLimit);
     const std::array<NumericEntry*, 4> fields = {m_repayment, m_principal, m_period, m_rate};
@@ -223,13 +218,13 @@ void frmLoans::chooseMode(LoanMode chosen) {
     focusToType(chosen == LoanMode::PrincipalAmount ? m_period : m_principal);
 }
 
-void frmLoans::activate() {
+void frmLoans::activated() {
     chooseMode(mode());
     const SharedCalcState::Loan& loan = m_context.state.loan;
-    display(m_principal, loan.principal);
-    display(m_period, loan.period);
-    display(m_rate, loan.rate);
-    display(m_repayment, loan.repayment);
+    showQuietly(m_principal, loan.principal);
+    showQuietly(m_period, loan.period);
+    showQuietly(m_rate, loan.rate);
+    showQuietly(m_repayment, loan.repayment);
     // Activation solves quietly: a message here would come back with every return to the
     // window; "&Calculate" tells.
     LoanCalc(false);
@@ -247,6 +242,8 @@ LoanResult frmLoans::LoanCalc(bool tell) {
     loan.savedPrincipal = result.savedPrincipal;
     m_error->setVisible(result.rateAboveLimit);
     showFigures();
+    if (result.message)
+        clearResults(); // no whole number of months: no totals of a loan that was not solved
     refreshCharts();
     if (tell && result.message)
         Messages::show(this, MessageIcon::Error, QString::fromStdString(result.message->title),
@@ -256,13 +253,13 @@ LoanResult frmLoans::LoanCalc(bool tell) {
 
 void frmLoans::showFigures() {
     const SharedCalcState::Loan& loan = m_context.state.loan;
-    display(m_principal, loan.principal);
-    display(m_period, loan.period);
-    display(m_rate, loan.rate);
-    display(m_repayment, loan.repayment);
+    showQuietly(m_principal, loan.principal);
+    showQuietly(m_period, loan.period);
+    showQuietly(m_rate, loan.rate);
+    showQuietly(m_repayment, loan.repayment);
     if (loan.totalsShown == "DOWN") {
-        display(m_totalInterest, figures().totalInterest());
-        display(m_totalRepayments, figures().totalRepayments());
+        showQuietly(m_totalInterest, figures().totalInterest());
+        showQuietly(m_totalRepayments, figures().totalRepayments());
     }
 }
 
@@ -319,14 +316,11 @@ void frmLoans::refreshCharts() {
         {FinanceCharts::balanceChart(*months), FinanceCharts::yearlyChart(years->rows)});
 }
 
-void frmLoans::showPrintFrame() {
-    m_printFrame->adjustSize();
-    m_printFrame->move((width() - m_charts->width() - m_printFrame->width()) / 2,
-                       (height() - m_printFrame->height()) / 3);
-    m_printFrame->present();
+void frmLoans::printCommand() {
+    presentPrintFrameOver(width() - m_charts->width());
 }
 
-void frmLoans::print(short destination) {
+void frmLoans::sendPrint(short destination) {
     WaitCursor hourglass;
     LoanCalc(false);
     const std::optional<PrintJob> job =
@@ -334,7 +328,7 @@ void frmLoans::print(short destination) {
                           m_printOptions->amortisation());
     if (!job) {
         // Nothing to print: the print frame stays open.
-        QTimer::singleShot(0, m_printFrame, &PrintFrame::present);
+        QTimer::singleShot(0, printFrame(), &PrintFrame::present);
         return;
     }
     ReportRunner& runner = m_context.reportRunner;

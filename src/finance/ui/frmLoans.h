@@ -9,9 +9,7 @@ class ChartPanel;
 class LoanGridFrame;
 class LoanPrintOptions;
 class NumericEntry;
-class PrintFrame;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 /// The loan calculator "Loans": given three of principal, period, rate and monthly repayment it
@@ -27,7 +25,11 @@ public:
     LoanResult LoanCalc(bool tell = true);
 
 protected:
-    void activate() override;
+    void activated() override;
+    void calculateCommand() override;
+    void printCommand() override;
+    /// Prints the loan as it solves now; with nothing to print the frame stays open.
+    void sendPrint(short destination) override;
 
 private:
     void buildFields();
@@ -41,8 +43,6 @@ private:
     void showMonthlyGrid();
     void showAnnualGrid();
     void refreshCharts();
-    void showPrintFrame();
-    void print(short destination);
 
     std::array<QRadioButton*, 4> m_modes{};
     NumericEntry* m_principal = nullptr;
@@ -54,9 +54,7 @@ private:
     QList<QWidget*> m_totalsRow;
     QLabel* m_modeText = nullptr;
     QLabel* m_error = nullptr;
-    QPushButton* m_ok = nullptr;
     LoanGridFrame* m_gridFrame = nullptr;
     ChartPanel* m_charts = nullptr;
-    PrintFrame* m_printFrame = nullptr;
     LoanPrintOptions* m_printOptions = nullptr;
 };

@@ -98,6 +98,31 @@ TEST_F(LoanWindow, RateAbove50ShowsError) {
     EXPECT_FALSE(window->findChild<QLabel*>("lblError")->isVisible());
 }
 
+// A solved rate above the limit for typing cannot stay as an input of another mode: it is
+// cleared, with its "Error", rather than cut to 50 % unseen and used as such.
+TEST_F(LoanWindow, ARateAbove50IsClearedWhenAnotherModeIsChosen) {
+    modeButton(*window, 3)->click();
+    type("numPrinAmount", "1000");
+    type("numPeriod", "12");
+    type("numMonRePay", "1000");
+    click("cmdCalculate");
+    ASSERT_GT(field("numIntRate")->value(), 50);
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        modeButton(*window, 3)->click();
+        click("cmdCalculate");
+        ASSERT_GT(field("numIntRate")->value(), 50);
+        modeButton(*window, mode)->click();
+        EXPECT_EQ(field("numIntRate")->value(), 0);
+        EXPECT_EQ(state.loan.rate, 0);
+        EXPECT_FALSE(window->findChild<QLabel*>("lblError")->isVisible());
+    }
+    // A rate within the limit stays when the mode changes.
+    type("numIntRate", "12.5");
+    modeButton(*window, 1)->click();
+    EXPECT_EQ(field("numIntRate")->value(), 12.5);
+}
+
 TEST_F(LoanWindow, RangeMessagesPutTheFocusBack) {
     messages.expectMessages();
     type("numIntRate", "51");
