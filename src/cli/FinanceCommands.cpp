@@ -9,7 +9,7 @@
 #include "cli/OutputOptionFile.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
-#include "cli/QtRuntime.h"
+#include "cli/PrintModule.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
 #include "finance/AmortisationSchedule.h"
@@ -22,7 +22,6 @@
 #include "finance/LoanComparison.h"
 #include "finance/LoanFormulas.h"
 #include "finance/PeriodSearch.h"
-#include "finance/ui/FinanceJobs.h"
 
 #include <cstdio>
 #include <optional>
@@ -81,13 +80,10 @@ int date(const CommandLine& options, const char* name) {
     }
 }
 
-/// The --pdf request, with the application a print's charts are drawn in.
+/// The --pdf request (its print module loaded, the charts are drawn there).
 std::optional<PdfRequest> pdfRequest(const CommandLine& options,
                                      const CliEnvironment& environment) {
-    std::optional<PdfRequest> request = PdfRequest::from(options, false, environment);
-    if (request)
-        QtRuntime::ensure();
-    return request;
+    return PdfRequest::from(options, false, environment);
 }
 
 /// Writes the JSON of the results, then the print when --pdf asked for one.
@@ -145,7 +141,7 @@ int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironme
                       environment);
     std::optional<PrintJob> job;
     if (pdf) {
-        job = FinanceJobs::loan(mode, result.loan, true, std::nullopt);
+        job = PrintModule::loaded().loanJob(mode, result.loan, true, std::nullopt);
         if (!job)
             return refuse("Nothing to print: principal, period, rate and repayment must all be "
                           "non-zero",
@@ -210,8 +206,9 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
     }
     std::optional<PrintJob> job;
     if (pdf)
-        job = FinanceJobs::loan(LoanMode::MonthlyRepayment, loan, true,
-                                annual ? AmortisationKind::Annual : AmortisationKind::Monthly);
+        job = PrintModule::loaded().loanJob(LoanMode::MonthlyRepayment, loan, true,
+                                            annual ? AmortisationKind::Annual
+                                                   : AmortisationKind::Monthly);
     return finish(results, pdf, job, environment);
 }
 
@@ -232,8 +229,8 @@ int runBusterCommand(const std::vector<std::string>& arguments, const CliEnviron
         auto record = FinancePrint::loanBusterRecord(input, result);
         if (!record)
             return refuse("Nothing to print: the principal must be above 0", environment);
-        job = FinanceJobs::record(FinancePrint::kLoanBusterTable, std::move(*record),
-                                  FinancePrint::kLoanBusterReport);
+        job = PrintModule::loaded().recordJob(FinancePrint::kLoanBusterTable, std::move(*record),
+                                              FinancePrint::kLoanBusterReport);
     }
     return finish(FinanceResultFields::buster(result), pdf, job, environment);
 }
@@ -251,7 +248,7 @@ int runCompareCommand(const std::vector<std::string>& arguments,
         if (!record)
             return refuse("Nothing to print: the bond amount and the rate must be above 0",
                           environment);
-        job = FinanceJobs::comparison(std::move(*record), comparison);
+        job = PrintModule::loaded().comparisonJob(std::move(*record), comparison);
     }
     return finish(FinanceResultFields::compare(comparison), pdf, job, environment);
 }
@@ -272,8 +269,8 @@ int runInflationCommand(const std::vector<std::string>& arguments,
         auto record = FinancePrint::inflationRecord(cost, years, rate, projection);
         if (!record)
             return refuse("Nothing to print: the future cost is 0", environment);
-        job = FinanceJobs::record(FinancePrint::kInflationTable, std::move(*record),
-                                  FinancePrint::kInflationReport);
+        job = PrintModule::loaded().recordJob(FinancePrint::kInflationTable, std::move(*record),
+                                              FinancePrint::kInflationReport);
     }
     return finish(FinanceResultFields::inflation(projection), pdf, job, environment);
 }
@@ -297,8 +294,8 @@ int runDailyBalanceCommand(const std::vector<std::string>& arguments,
         if (!record)
             return refuse("Nothing to print: the interest and the days must be above 0",
                           environment);
-        job = FinanceJobs::record(FinancePrint::kDailyBalanceTable, std::move(*record),
-                                  FinancePrint::kDailyBalanceReport);
+        job = PrintModule::loaded().recordJob(FinancePrint::kDailyBalanceTable, std::move(*record),
+                                              FinancePrint::kDailyBalanceReport);
     }
     return finish(FinanceResultFields::dailyBalance(result), pdf, job, environment);
 }

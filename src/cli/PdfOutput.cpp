@@ -4,43 +4,26 @@
 #include "cli/OutputError.h"
 #include "cli/OutputOption.h"
 #include "cli/OutputOptionFile.h"
-#include "cli/QtRuntime.h"
-#include "report/ReportRenderer.h"
-
-#include <QBuffer>
-#include <QByteArray>
-#include <QFileInfo>
+#include "cli/PrintModule.h"
 
 namespace PdfOutput {
-namespace {
-
-QString qtPath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-} // namespace
 
 void write(const PrintJob& job, const std::filesystem::path& programDir,
            const PdfRequest& request) {
-    QtRuntime::ensure();
+    const PrintModuleApi& printing = PrintModule::load(programDir);
     const std::filesystem::path database =
         request.reportDatabase.empty() ? programDir / "Crysprin.db" : request.reportDatabase;
-    if (!QFileInfo::exists(qtPath(database)))
+    std::error_code ignored;
+    if (!std::filesystem::exists(database, ignored))
         throw OutputError("--pdf: the report data database " + EchoText::quoted(database.string()) +
                           " does not exist");
-    QString error;
-    const std::unique_ptr<ReportDocument> document =
-        ReportRenderer::buildPrint(job, qtPath(programDir), qtPath(database), error);
-    if (!document)
-        throw OutputError("--pdf: " + error.toStdString());
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    error = document->writePdf(buffer);
-    if (!error.isEmpty())
-        throw OutputError(OutputOption::cannotWrite("--pdf", request.file, error.toStdString()));
+    const PrintModuleApi::Pdf pdf = printing.renderPdf(job, programDir.string(), database.string());
+    if (!pdf.layoutError.empty())
+        throw OutputError("--pdf: " + pdf.layoutError);
+    if (!pdf.writeError.empty())
+        throw OutputError(OutputOption::cannotWrite("--pdf", request.file, pdf.writeError));
     OutputOptionFile file("--pdf", request.file);
-    file.write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    file.write(pdf.bytes);
     file.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/EchoText.h"
 #include "cli/OutputOption.h"
+#include "cli/PrintModule.h"
 #include "cli/UsageError.h"
 #include "cli/Utf8Text.h"
 
@@ -51,5 +52,8 @@ std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool with
     if (*nameLength > kMaxNameCharacters)
         throw UsageError("--name: at most 50 characters");
     OutputOption::check("--pdf", request.file, options, environment);
+    // The print module starts the widget application the print needs before anything else
+    // (the settings) starts a plain one.
+    PrintModule::load(environment.programDir);
     return request;
 }

@@ -1,6 +1,6 @@
 #include "cli/QtRuntime.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -16,20 +16,24 @@ void keepQtNoticesOffStderr(QtMsgType type, const QMessageLogContext&, const QSt
 
 } // namespace
 
-void ensure() {
+void quietQtNotices() {
     if (QCoreApplication::instance())
         return;
     qInstallMessageHandler(keepQtNoticesOffStderr);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void ensure() {
+    if (QCoreApplication::instance())
+        return;
+    quietQtNotices();
     static int argc = 1;
     static char name[] = "trelvan-calc";
     static char* argv[] = {name, nullptr};
-    // A widget application, not a plain one: the charts of the loan printouts are drawn by
-    // Qt Charts, whose charts need the widget style even offscreen.
     // Made once and never destroyed: the process ends with it. Destroying it at exit would run
     // Qt's clean-up routines after the SQL module's own statics have gone.
-    static QApplication* application = new QApplication(argc, argv);
+    static QCoreApplication* application = new QCoreApplication(argc, argv);
     Q_UNUSED(application);
 }
 

@@ -26,14 +26,16 @@ using PdfTestSupport::pdfText;
 
 namespace {
 
-/// A program folder with its own copy of trelvan-calc beside the databases and reports, so
-/// separate processes share its Crysprin.db as two users of one installation would.
+/// A program folder with its own copy of trelvan-calc and its print module beside the databases
+/// and reports, so separate processes share its Crysprin.db as two users of one installation
+/// would.
 struct InstalledProgram {
     TestProgramFolder folder;
     QString calc = folder.file("trelvan-calc");
     InstalledProgram() {
         QFile::copy(QStringLiteral(TRELVAN_CALC), calc);
         QFile::setPermissions(calc, QFile::ReadOwner | QFile::ExeOwner);
+        QFile::copy(QStringLiteral(TRELVAN_CALC_PRINT), folder.file("trelvan-calc-print.so"));
     }
 };
 
