@@ -40,6 +40,7 @@ bool CsvReader::fill() {
 bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells) {
     std::size_t scan = m_begin;
     bool inQuotes = false;
+    bool quoted = false; // whether the record holds a quote at all
     std::size_t lines = 0;
     while (true) {
         const char* data = m_buffer.data();
@@ -63,6 +64,7 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
             if (quote == lineEnd)
                 break; // the line end (or the end of what was read so far)
             inQuotes = true;
+            quoted = true;
             ++i;
         }
         if (i < m_end || m_eof) {
@@ -82,7 +84,7 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
                 if (raw.substr(0, 3) == "\xEF\xBB\xBF")
                     raw.remove_prefix(3);
             }
-            split(raw, cells);
+            split(raw, quoted, cells);
             return true;
         }
         const std::size_t consumed = i - m_begin;
@@ -94,19 +96,22 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
     }
 }
 
-void CsvReader::split(std::string_view raw, std::vector<std::string_view>& cells) {
+void CsvReader::split(std::string_view raw, bool quoted,
+                      std::vector<std::string_view>& cells) {
     cells.clear();
-    if (raw.find('"') == std::string_view::npos) {
-        std::size_t begin = 0;
-        while (true) {
-            const std::size_t comma = raw.find(',', begin);
-            if (comma == std::string_view::npos) {
-                cells.push_back(raw.substr(begin));
-                return;
+    if (!quoted) {
+        // Cells are short (a payroll's are a few digits): one look at each byte costs less
+        // than a search call for each comma.
+        const char* cell = raw.data();
+        const char* const end = cell + raw.size();
+        for (const char* p = cell; p != end; ++p) {
+            if (*p == ',') {
+                cells.emplace_back(cell, static_cast<std::size_t>(p - cell));
+                cell = p + 1;
             }
-            cells.push_back(raw.substr(begin, comma - begin));
-            begin = comma + 1;
         }
+        cells.emplace_back(cell, static_cast<std::size_t>(end - cell));
+        return;
     }
     // Quoted cells: unquote into one scratch string sized so that it never moves.
     m_unquoted.clear();

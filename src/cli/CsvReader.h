@@ -25,7 +25,8 @@ public:
 
 private:
     bool fill();
-    void split(std::string_view raw, std::vector<std::string_view>& cells);
+    /// The record's cells; `quoted` when the record holds a quote (else no cell is quoted).
+    void split(std::string_view raw, bool quoted, std::vector<std::string_view>& cells);
 
     std::FILE* m_file;
     std::vector<char> m_buffer;

@@ -15,12 +15,30 @@ namespace NumberText {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+bool isBlankBefore(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A trailing carriage return too: the last cell of a line of a CRLF file that came through
+// another reader.
+bool isBlankAfter(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view trimmedSlowly(std::string_view text) {
+    while (!text.empty() && isBlankBefore(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    while (!text.empty() && isBlankAfter(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// Inline with its quick look first: a batch's cells come trimmed already, so most texts have
+// nothing to take off.
+inline std::string_view trimmed(std::string_view text) {
+    if (!text.empty() && !isBlankBefore(text.front()) && !isBlankAfter(text.back()))
+        return text;
+    return trimmedSlowly(text);
 }
 
 std::string quoted(std::string_view text) {

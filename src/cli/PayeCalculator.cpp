@@ -8,7 +8,6 @@ PayeCalculator::PayeCalculator()
 void PayeCalculator::run(const PayeCase& input, PayeOutcome& outcome, Working* working) const {
     outcome.period = input.period;
     outcome.error.reset();
-    outcome.fields.clear();
     switch (input.period) {
     case PayPeriod::Annual:
         runAnnual(input, outcome, working);
@@ -39,6 +38,7 @@ void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome,
     const auto result = m_annual.calculate(check, input.setup, working);
     if (!result.ok()) {
         outcome.error = result.error();
+        outcome.fields.clear();
         return;
     }
     const AnnualCheckResult& r = outcome.annualResult = result.result();
@@ -59,6 +59,7 @@ void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome,
     const auto result = m_monthly.calculate(check, input.setup, working);
     if (!result.ok()) {
         outcome.error = result.error();
+        outcome.fields.clear();
         return;
     }
     const MonthlyCheckResult& r = outcome.monthlyResult = result.result();
@@ -79,6 +80,7 @@ void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome, Worki
     const auto result = engine.calculate(check, input.setup, working);
     if (!result.ok()) {
         outcome.error = result.error();
+        outcome.fields.clear();
         return;
     }
     const ShortPeriodCheckResult& r = outcome.shortResult = result.result();

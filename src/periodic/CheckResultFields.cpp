@@ -26,38 +26,75 @@ void mergeInto(std::vector<std::string_view>& merged, const std::vector<std::str
     }
 }
 
+/// One amount of a check's result: its key and where the result holds it.
+template <typename Result> struct AmountOf {
+    std::string_view key;
+    double Result::*value;
+};
+
+/// Fills `fields` with the amounts of the list. A batch passes the fields of its last row, which
+/// most often hold this very list: then only the values change, and nothing is built anew.
+template <typename Result, std::size_t N>
+void fillAmounts(ResultFields& fields, const AmountOf<Result> (&list)[N], const Result& r) {
+    const bool sameList =
+        fields.size() == N && std::equal(list, list + N, fields.begin(), [](const auto& a, const F& f) {
+            return a.key.data() == f.key.data() && a.key.size() == f.key.size() &&
+                   f.unit == ResultUnit::Amount;
+        });
+    if (sameList) {
+        for (std::size_t i = 0; i < N; ++i)
+            fields[i].value = r.*list[i].value;
+        return;
+    }
+    fields.clear();
+    for (const AmountOf<Result>& amount : list)
+        fields.push_back(F::amount(amount.key, r.*amount.value));
+}
+
 } // namespace
 
 void fill(ResultFields& fields, const AnnualCheckResult& r) {
-    fields.assign({F::amount("allowableFundDeduction", r.allowableFundDeduction),
-                   F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
-                   F::amount("taxLiability", r.taxLiability),
-                   F::amount("feesTaxCredit", r.feesTaxCredit),
-                   F::amount("additionalCredit", r.additionalCredit),
-                   F::amount("totalTaxDeduction", r.totalTaxDeduction), F::amount("paye", r.paye)});
+    using R = AnnualCheckResult;
+    static constexpr AmountOf<R> kAmounts[] = {
+        {"allowableFundDeduction", &R::allowableFundDeduction},
+        {"allowableFundDeductionWholeRand", &R::allowableFundDeductionWholeRand},
+        {"taxLiability", &R::taxLiability},
+        {"feesTaxCredit", &R::feesTaxCredit},
+        {"additionalCredit", &R::additionalCredit},
+        {"totalTaxDeduction", &R::totalTaxDeduction},
+        {"paye", &R::paye}};
+    fillAmounts(fields, kAmounts, r);
 }
 
 void fill(ResultFields& fields, const MonthlyCheckResult& r) {
-    fields.assign({F::amount("allowableFundDeduction", r.allowableFundDeduction),
-                   F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
-                   F::amount("taxableTravelAllowance", r.taxableTravelAllowance),
-                   F::amount("taxLiability", r.taxLiability),
-                   F::amount("feesTaxCredit", r.feesTaxCredit),
-                   F::amount("additionalCredit", r.additionalCredit),
-                   F::amount("totalTaxDeduction", r.totalTaxDeduction),
-                   F::amount("employeeUif", r.employeeUif), F::amount("employerUif", r.employerUif),
-                   F::amount("skillsLevy", r.skillsLevy)});
+    using R = MonthlyCheckResult;
+    static constexpr AmountOf<R> kAmounts[] = {
+        {"allowableFundDeduction", &R::allowableFundDeduction},
+        {"allowableFundDeductionWholeRand", &R::allowableFundDeductionWholeRand},
+        {"taxableTravelAllowance", &R::taxableTravelAllowance},
+        {"taxLiability", &R::taxLiability},
+        {"feesTaxCredit", &R::feesTaxCredit},
+        {"additionalCredit", &R::additionalCredit},
+        {"totalTaxDeduction", &R::totalTaxDeduction},
+        {"employeeUif", &R::employeeUif},
+        {"employerUif", &R::employerUif},
+        {"skillsLevy", &R::skillsLevy}};
+    fillAmounts(fields, kAmounts, r);
 }
 
 void fill(ResultFields& fields, const ShortPeriodCheckResult& r) {
-    fields.assign({F::amount("allowableFundDeduction", r.allowableFundDeduction),
-                   F::amount("allowableFundDeductionWholeRand", r.allowableFundDeductionWholeRand),
-                   F::amount("taxLiability", r.taxLiability),
-                   F::amount("feesTaxCredit", r.feesTaxCredit),
-                   F::amount("additionalCredit", r.additionalCredit),
-                   F::amount("totalTaxDeduction", r.totalTaxDeduction),
-                   F::amount("employeeUif", r.employeeUif), F::amount("employerUif", r.employerUif),
-                   F::amount("skillsLevy", r.skillsLevy)});
+    using R = ShortPeriodCheckResult;
+    static constexpr AmountOf<R> kAmounts[] = {
+        {"allowableFundDeduction", &R::allowableFundDeduction},
+        {"allowableFundDeductionWholeRand", &R::allowableFundDeductionWholeRand},
+        {"taxLiability", &R::taxLiability},
+        {"feesTaxCredit", &R::feesTaxCredit},
+        {"additionalCredit", &R::additionalCredit},
+        {"totalTaxDeduction", &R::totalTaxDeduction},
+        {"employeeUif", &R::employeeUif},
+        {"employerUif", &R::employerUif},
+        {"skillsLevy", &R::skillsLevy}};
+    fillAmounts(fields, kAmounts, r);
 }
 
 const std::vector<std::string_view>& keysOf(PayPeriod period) {

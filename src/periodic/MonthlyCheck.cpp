@@ -8,14 +8,15 @@
 
 namespace {
 
-std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const TaxYear2023& year) {
+/// `start` is the calendar date of the start date, worked out once for the whole check.
+std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const DaySerial::Ymd& start,
+                                     const TaxYear2023& year) {
     using namespace PeriodicMessages;
     if (input.startDate < year.firstDay || input.startDate > year.lastDay)
         return CheckError{kIncorrectDate, startDateOutOfRange(), "dtMStartDate"};
     if (input.endDate < year.firstDay || input.endDate > year.lastDay)
         return CheckError{kIncorrectDate, endDateOutOfRange(DaySerial::format(input.startDate)),
                           "dtMEndDate"};
-    const DaySerial::Ymd start = DaySerial::toYmd(input.startDate);
     const DaySerial::Ymd end = DaySerial::toYmd(input.endDate);
     if (start.month != end.month)
         return CheckError{kIncorrectDate, kSameMonth, "dtMEndDate"};
@@ -29,11 +30,12 @@ std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const TaxYe
 CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput& input,
                                                          const PeriodicSetup& setup,
                                                          Working* working) const {
-    if (auto error = checkDates(input, m_rules.year()))
+    const DaySerial::Ymd start = DaySerial::toYmd(input.startDate);
+    if (auto error = checkDates(input, start, m_rules.year()))
         return *error;
 
     MonthlyCheckResult r;
-    r.normalDays = m_rules.NormalDaysOfMonth(DaySerial::toYmd(input.startDate).month);
+    r.normalDays = m_rules.NormalDaysOfMonth(start.month);
     r.daysWorked = input.endDate - input.startDate + 1;
 
     PeriodCheckTerms terms;
