@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sys/wait.h>
 
@@ -65,4 +66,32 @@ TEST(CliExecutable, ReadsTheSettingsDatabaseBesideItself) {
     ASSERT_EQ(result.status, 0) << CliTestSupport::readFile(folder.file("err"));
     EXPECT_EQ(jsonNumber(result.out, "employeeUif"), 10);
     EXPECT_EQ(jsonNumber(result.out, "employerUif"), 5);
+}
+
+TEST(CliExecutable, APrintWithoutItsPrintModuleIsRefusedInOneLineWithStatus1) {
+    const TempFolder folder;
+    const auto copy = folder.file("trelvan-calc"); // without trelvan-calc-print.so beside it
+    std::filesystem::copy_file(TRELVAN_CALC, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const auto pdf = folder.file("tax.pdf");
+    const auto result = spawn(copy.string(), {"tax", "--income", "1000", "--pdf", pdf.string()},
+                              folder.file("err").string());
+    EXPECT_EQ(result.status, 1);
+    const std::string err = CliTestSupport::readFile(folder.file("err"));
+    EXPECT_EQ(err.rfind("trelvan-calc: --pdf: the print module '", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// A batch starts in a few milliseconds because trelvan-calc itself needs only Qt's core (and
+// its SQL module, for the settings); the GUI, widget and chart libraries come with the print
+// module, and only when a print is asked for.
+TEST(CliExecutable, NeedsNoQtGuiLibraryOfItsOwn) {
+    const TempFolder folder;
+    const auto libraries = spawn("ldd", {TRELVAN_CALC}, folder.file("err").string());
+    ASSERT_EQ(libraries.status, 0);
+    EXPECT_NE(libraries.out.find("libQt6Core"), std::string::npos) << libraries.out;
+    for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libQt6PrintSupport"})
+        EXPECT_EQ(libraries.out.find(library), std::string::npos) << library;
 }
