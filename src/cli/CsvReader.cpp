@@ -96,8 +96,7 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
     }
 }
 
-void CsvReader::split(std::string_view raw, bool quoted,
-                      std::vector<std::string_view>& cells) {
+void CsvReader::split(std::string_view raw, bool quoted, std::vector<std::string_view>& cells) {
     cells.clear();
     if (!quoted) {
         // Cells are short (a payroll's are a few digits): one look at each byte costs less

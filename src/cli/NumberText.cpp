@@ -1,11 +1,13 @@
 #include "cli/NumberText.h"
 
+#include "cli/DateTextMemo.h"
 #include "cli/EchoText.h"
 #include "cli/UsageError.h"
 #include "common/DaySerial.h"
 #include "common/Rounding.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -52,57 +54,15 @@ std::string plainNumber(double value) {
     return text;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The value of a plain decimal as the figures of a payroll are written ("-1234.56": a sign,
-// digits, a point and digits), when its digits make a whole number up to 2^53: that whole number
-// and the power of ten are both exact doubles, so their quotient is the correctly rounded value,
-// the very double from_chars gives. False for any other text, which from_chars then reads. (A bool
-// and an out value rather than an optional: the optional makes the compiler store and reload the
-// double, a stall on every cell.)
-bool readPlainDecimal(std::string_view text, double& value) {
-    // At most 17 digits (with a sign and a point, 19 characters): below 10^17, no overflow.
-    constexpr std::size_t kLongest = 19;
-    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
-    if (text.empty() || text.size() > kLongest)
-        return false;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = *p == '-';
-    p += negative;
-    const char* const wholeStart = p;
-    std::uint64_t digits = 0;
-    for (; p != end && isDigit(*p); ++p)
-        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-    if (p == wholeStart)
-        return false; // no digit before the point (".5", "-", a letter)
-    std::size_t decimals = 0;
-    if (p != end && *p == '.') {
-        const char* const fractionStart = ++p;
-        for (; p != end && isDigit(*p); ++p)
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        decimals = static_cast<std::size_t>(p - fractionStart);
-        if (decimals == 0)
-            return false; // "5."
-    }
-    // 17 digits at most: the decimals stay within the table of powers of ten.
-    if (p != end || digits > kExactLimit)
-        return false;
-    // Most cells are whole rand; they need no division.
-    const auto whole = static_cast<double>(static_cast<std::int64_t>(digits));
-    const double magnitude = decimals == 0 ? whole : whole / Rounding::kPowersOfTen[decimals];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
+using detail::isDigit;
 
 // What parseNumber reads from a text without blanks around it, into `value`; false where it
 // gives no value.
 bool readNumber(std::string_view text, double& value) {
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    if (readPlainDecimal(text, value))
+    std::size_t decimals = 0;
+    if (detail::readPlainDecimal(text, value, decimals))
         return true;
     if (text.empty() || !(isDigit(text.front()) || text.front() == '-' || text.front() == '.'))
         return false;
@@ -110,6 +70,17 @@ bool readNumber(std::string_view text, double& value) {
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
 }
+
+// 10^0 to 10^19, as whole numbers.
+constexpr std::array<std::uint64_t, 20> kPowersOfTenWhole = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // "00" to "99": a number is written two digits at a time.
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -121,42 +92,52 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// Appends a whole number of cents as rand and cents, without trailing zeros: 212750 as
-// "2127.5", 10000000 as "100000", -5 as "-0.05".
-void appendCents(std::string& out, std::int64_t cents) {
+// How many digits a whole number has.
+int digitCount(std::uint64_t number) {
+    // The bit length gives the count or one less (x 1233 / 4096 is nearly log10(2)); one look
+    // at the table settles it. Zero has one digit, as one has.
+    number |= 1;
+    const auto estimate = static_cast<std::size_t>((std::bit_width(number) * 1233) >> 12);
+    return static_cast<int>(estimate) + (number >= kPowersOfTenWhole[estimate] ? 1 : 0);
+}
+
+// Writes a whole number of cents as rand and cents, without trailing zeros, at `at`: 212750 as
+// "2127.5", 10000000 as "100000", -5 as "-0.05". Gives the end of the text.
+char* writeCents(char* at, std::int64_t cents) {
     if (cents == 0) { // many results of a payroll row: no credit, no fund deduction
-        out += '0';
-        return;
+        *at = '0';
+        return at + 1;
     }
-    char text[24];
-    char* const end = text + sizeof text;
-    char* begin = end;
+    if (cents < 0)
+        *at++ = '-';
     std::uint64_t magnitude =
         cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
     const std::size_t fraction = magnitude % 100;
     magnitude /= 100;
-    if (fraction != 0) {
-        const char* pair = &kDigitPairs[2 * fraction];
-        if (pair[1] != '0')
-            *--begin = pair[1];
-        *--begin = pair[0];
-        *--begin = '.';
-    }
+    // The rand, from their last digit back.
+    char* const end = at + digitCount(magnitude);
+    char* digit = end;
     while (magnitude >= 100) {
         const char* pair = &kDigitPairs[2 * (magnitude % 100)];
         magnitude /= 100;
-        *--begin = pair[1];
-        *--begin = pair[0];
+        *--digit = pair[1];
+        *--digit = pair[0];
     }
     if (magnitude >= 10) {
-        *--begin = kDigitPairs[2 * magnitude + 1];
-        *--begin = kDigitPairs[2 * magnitude];
+        *--digit = kDigitPairs[2 * magnitude + 1];
+        *--digit = kDigitPairs[2 * magnitude];
     } else {
-        *--begin = static_cast<char>('0' + magnitude);
+        *--digit = static_cast<char>('0' + magnitude);
     }
-    if (cents < 0)
-        *--begin = '-';
-    out.append(begin, static_cast<std::size_t>(end - begin));
+    if (fraction == 0)
+        return end;
+    const char* pair = &kDigitPairs[2 * fraction];
+    char* cent = end;
+    *cent++ = '.';
+    *cent++ = pair[0];
+    if (pair[1] != '0')
+        *cent++ = pair[1];
+    return cent;
 }
 
 } // namespace
@@ -168,7 +149,9 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
-long parseWhole(std::string_view text, long minimum, long maximum) {
+namespace detail {
+
+long parseWholeInFull(std::string_view text, long minimum, long maximum) {
     text = trimmed(text);
     double value = 0;
     if (!readNumber(text, value))
@@ -182,7 +165,7 @@ long parseWhole(std::string_view text, long minimum, long maximum) {
     return static_cast<long>(value);
 }
 
-double parseBounded(std::string_view text, double minimum, double maximum) {
+double parseBoundedInFull(std::string_view text, double minimum, double maximum) {
     text = trimmed(text);
     double value = 0;
     if (!readNumber(text, value))
@@ -194,21 +177,36 @@ double parseBounded(std::string_view text, double minimum, double maximum) {
     return value;
 }
 
+} // namespace detail
+
 int parseDate(std::string_view text) {
+    // trelvan-calc reads its dates on one thread; one memo a thread keeps that so anywhere.
+    thread_local DateTextMemo memo;
     text = trimmed(text);
+    int remembered = 0;
+    if (memo.find(text, remembered))
+        return remembered;
     const std::optional<int> serial = DaySerial::parse(text);
     if (!serial)
         throw UsageError(quoted(text) + " is not a date (dd/mm/yyyy)");
+    memo.remember(text, *serial);
     return *serial;
 }
 
-void appendAmount(std::string& out, double value) {
+char* writeAmount(char* at, double value) {
     // Below 10^13 rand two doubles lie less than a cent apart, so the whole number of cents a
     // field shows is the one text of at most two decimals that reads back as the shown value:
     // the shortest one, the text appendNumber would find with more work.
     constexpr double kCentsExactBelow = 1e13;
-    if (std::fabs(value) < kCentsExactBelow) {
-        appendCents(out, static_cast<std::int64_t>(Rounding::shownWhole(value, 2)));
+    if (!(std::fabs(value) < kCentsExactBelow))
+        return nullptr;
+    return writeCents(at, static_cast<std::int64_t>(Rounding::shownWhole(value, 2)));
+}
+
+void appendAmount(std::string& out, double value) {
+    char text[kAmountRoom];
+    if (const char* end = writeAmount(text, value)) {
+        out.append(text, static_cast<std::size_t>(end - text));
         return;
     }
     appendNumber(out, Rounding::asShown(value, 2));

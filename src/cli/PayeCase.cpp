@@ -191,7 +191,7 @@ void PayeCase::set(Field field, std::string_view text) {
     case kFieldCount:
         break;
     }
-    given.set(field);
+    given[field] = true;
 }
 
 void PayeCase::checkForPeriod() const {

@@ -55,6 +55,7 @@ private:
     std::array<std::vector<std::size_t>, kPeriods> m_places;
     PayeCalculator m_calculator;
     PayeOutcome m_outcome;
+    std::vector<char> m_text; ///< a row's result cells, before they go out
     std::size_t m_failed = 0;
 };
 
@@ -117,17 +118,32 @@ void PayeRows::row(const std::vector<std::string_view>& cells, std::string& adde
         CsvCell::append(added, m_outcome.error->title + ": " + m_outcome.error->text);
         return;
     }
-    // A row's own results fill their columns; a column its period lacks stays empty.
+    // A row's own results fill their columns; a column its period lacks stays empty. They are
+    // written into m_text first, the amounts in place, and go out in one piece.
     const ResultFields& own = m_outcome.fields;
     const std::vector<std::size_t>& places = m_places[static_cast<std::size_t>(m_outcome.period)];
+    m_text.resize((m_results.size() + 1) * (NumberText::kAmountRoom + 1));
+    char* const text = m_text.data();
+    char* at = text;
     std::size_t commas = 0; // one before each result column
     for (std::size_t i = 0; i < own.size(); ++i) {
         for (; commas <= places[i]; ++commas)
-            added += ',';
-        NumberText::appendResult(added, std::get<double>(own[i].value), own[i].unit);
+            *at++ = ',';
+        const double value = std::get<double>(own[i].value);
+        char* const end =
+            own[i].unit == ResultUnit::Amount ? NumberText::writeAmount(at, value) : nullptr;
+        if (end) {
+            at = end;
+            continue;
+        }
+        // A figure beyond the amounts of a payroll: its longer text goes out at once.
+        added.append(text, at);
+        at = text;
+        NumberText::appendResult(added, value, own[i].unit);
     }
     // The columns after the row's last result, and the error column, empty.
-    added.append(m_results.size() + 1 - commas, ',');
+    at = std::fill_n(at, m_results.size() + 1 - commas, ',');
+    added.append(text, at);
 }
 
 } // namespace

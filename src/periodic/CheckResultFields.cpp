@@ -36,11 +36,11 @@ template <typename Result> struct AmountOf {
 /// most often hold this very list: then only the values change, and nothing is built anew.
 template <typename Result, std::size_t N>
 void fillAmounts(ResultFields& fields, const AmountOf<Result> (&list)[N], const Result& r) {
-    const bool sameList =
-        fields.size() == N && std::equal(list, list + N, fields.begin(), [](const auto& a, const F& f) {
-            return a.key.data() == f.key.data() && a.key.size() == f.key.size() &&
-                   f.unit == ResultUnit::Amount;
-        });
+    const bool sameList = fields.size() == N &&
+                          std::equal(list, list + N, fields.begin(), [](const auto& a, const F& f) {
+                              return a.key.data() == f.key.data() && a.key.size() == f.key.size() &&
+                                     f.unit == ResultUnit::Amount;
+                          });
     if (sameList) {
         for (std::size_t i = 0; i < N; ++i)
             fields[i].value = r.*list[i].value;
