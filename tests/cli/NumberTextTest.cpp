@@ -1,5 +1,6 @@
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
+#include "common/DaySerial.h"
 #include "common/Rounding.h"
 #include "common/TrickyDoubles.h"
 
@@ -8,6 +9,7 @@
 #include <bit>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -152,5 +154,95 @@ TEST(NumberText, WritesAnAmountAsItsShownValueReadsShortest) {
         }
         NumberText::appendAmount(written, value);
         ASSERT_EQ(written, expected) << std::setprecision(17) << value;
+    }
+}
+
+TEST(NumberText, WritesAmountsAtEveryCountOfDigits) {
+    // The rand are counted before they are written: each count of digits, on both sides of
+    // each power of ten.
+    const struct {
+        double value;
+        const char* text;
+    } amounts[] = {{0, "0"},
+                   {0.05, "0.05"},
+                   {-0.05, "-0.05"},
+                   {0.5, "0.5"},
+                   {9.99, "9.99"},
+                   {10, "10"},
+                   {99.995, "100"},
+                   {100, "100"},
+                   {999.99, "999.99"},
+                   {1000, "1000"},
+                   {-1000.1, "-1000.1"},
+                   {12345.67, "12345.67"},
+                   {99999999.99, "99999999.99"},
+                   {100000000, "100000000"},
+                   {999999999999.99, "999999999999.99"},
+                   {1000000000000, "1000000000000"},
+                   {-999999999999.99, "-999999999999.99"}};
+    for (const auto& amount : amounts) {
+        std::string written;
+        NumberText::appendAmount(written, amount.value);
+        EXPECT_EQ(written, amount.text) << std::setprecision(17) << amount.value;
+    }
+}
+
+TEST(NumberText, ReadsBoundedAndWholeNumbersAsTheirFullReadingDoes) {
+    // Plain decimals within their bounds are read at once; everything else the full way. Either
+    // way the value is parseNumber's, and a text out of bounds, or not whole, is refused.
+    const struct {
+        long minimum;
+        long maximum;
+    } bounds[] = {{0, 1000000000000}, {-100000, 100000}, {0, 100}};
+    for (const std::string& text : numberTexts()) {
+        const std::optional<double> number = NumberText::parseNumber(text);
+        for (const auto& [minimum, maximum] : bounds) {
+            const auto low = static_cast<double>(minimum);
+            const auto high = static_cast<double>(maximum);
+            const bool within = number && *number >= low && *number <= high;
+            if (!within) {
+                ASSERT_THROW(NumberText::parseBounded(text, low, high), UsageError) << text;
+                ASSERT_THROW(NumberText::parseWhole(text, minimum, maximum), UsageError) << text;
+                continue;
+            }
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(NumberText::parseBounded(text, low, high)),
+                      std::bit_cast<std::uint64_t>(*number))
+                << text;
+            if (*number == std::floor(*number))
+                ASSERT_EQ(NumberText::parseWhole(text, minimum, maximum),
+                          static_cast<long>(*number))
+                    << text;
+            else
+                ASSERT_THROW(NumberText::parseWhole(text, minimum, maximum), UsageError) << text;
+        }
+    }
+}
+
+TEST(NumberText, ReadsEveryDateAsItsOwnThoughDatesAreRemembered) {
+    // A date text is remembered by its day and month: the same day of another year, a date
+    // that does not exist and a text that is no date must never be taken for one read before.
+    const struct {
+        const char* text;
+        std::optional<DaySerial::Ymd> date;
+    } dates[] = {{"01/03/2022", DaySerial::Ymd{2022, 3, 1}},
+                 {"01/03/2023", DaySerial::Ymd{2023, 3, 1}},
+                 {"01/03/2022", DaySerial::Ymd{2022, 3, 1}},
+                 {"29/02/2024", DaySerial::Ymd{2024, 2, 29}},
+                 {"29/02/2023", std::nullopt},
+                 {"29/02/2024", DaySerial::Ymd{2024, 2, 29}},
+                 {"31/04/2022", std::nullopt},
+                 {"31/04/2022", std::nullopt},
+                 {"0a/03/2022", std::nullopt},
+                 {"01-03-2022", DaySerial::Ymd{2022, 3, 1}},
+                 {"01/03/2O22", std::nullopt},
+                 {" 1/3/2022 ", DaySerial::Ymd{2022, 3, 1}}};
+    for (const auto& date : dates) {
+        if (!date.date) {
+            EXPECT_THROW(NumberText::parseDate(date.text), UsageError) << date.text;
+            continue;
+        }
+        EXPECT_EQ(NumberText::parseDate(date.text),
+                  DaySerial::fromYmd(date.date->year, date.date->month, date.date->day))
+            << date.text;
     }
 }
