@@ -1,6 +1,8 @@
 #include "cli/CsvReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -11,6 +13,18 @@ constexpr std::size_t kBlock = std::size_t{1} << 20;
 std::size_t find(const char* data, std::size_t from, std::size_t to, char c) {
     const void* found = std::memchr(data + from, c, to - from);
     return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : to;
+}
+
+/// The commas among eight bytes: the top bit of each byte that is a comma, in the order of the
+/// bytes from the lowest bit up. Exact for every byte (no borrow runs from one byte to the next).
+std::uint64_t commasIn(const char* bytes) {
+    static_assert(std::endian::native == std::endian::little, "bytes are read lowest first");
+    constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2Cull; // ',' in every byte
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    const std::uint64_t x = word ^ kCommas; // zero bytes where the commas are
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
 } // namespace
@@ -99,17 +113,25 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
 void CsvReader::split(std::string_view raw, bool quoted, std::vector<std::string_view>& cells) {
     cells.clear();
     if (!quoted) {
-        // Cells are short (a payroll's are a few digits): one look at each byte costs less
-        // than a search call for each comma.
-        const char* cell = raw.data();
-        const char* const end = cell + raw.size();
-        for (const char* p = cell; p != end; ++p) {
-            if (*p == ',') {
-                cells.emplace_back(cell, static_cast<std::size_t>(p - cell));
-                cell = p + 1;
-            }
+        // Cells are short (a payroll's are a few digits), so the commas are found eight bytes
+        // at a time rather than by a search call for each; the last few bytes one by one.
+        const char* const data = raw.data();
+        const std::size_t size = raw.size();
+        std::size_t cell = 0;
+        const auto endCell = [&](std::size_t comma) {
+            cells.emplace_back(data + cell, comma - cell);
+            cell = comma + 1;
+        };
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+            for (std::uint64_t commas = commasIn(data + i); commas != 0; commas &= commas - 1)
+                endCell(i + static_cast<std::size_t>(std::countr_zero(commas)) / 8);
         }
-        cells.emplace_back(cell, static_cast<std::size_t>(end - cell));
+        for (; i < size; ++i) {
+            if (data[i] == ',')
+                endCell(i);
+        }
+        cells.emplace_back(data + cell, size - cell);
         return;
     }
     // Quoted cells: unquote into one scratch string sized so that it never moves.
