@@ -36,15 +36,17 @@ template <typename Result> struct AmountOf {
 /// most often hold this very list: then only the values change, and nothing is built anew.
 template <typename Result, std::size_t N>
 void fillAmounts(ResultFields& fields, const AmountOf<Result> (&list)[N], const Result& r) {
-    const bool sameList = fields.size() == N &&
-                          std::equal(list, list + N, fields.begin(), [](const auto& a, const F& f) {
-                              return a.key.data() == f.key.data() && a.key.size() == f.key.size() &&
-                                     f.unit == ResultUnit::Amount;
-                          });
-    if (sameList) {
-        for (std::size_t i = 0; i < N; ++i)
-            fields[i].value = r.*list[i].value;
-        return;
+    if (fields.size() == N) {
+        std::size_t i = 0;
+        for (; i < N; ++i) {
+            double* const value = std::get_if<double>(&fields[i].value);
+            if (!value || fields[i].key.data() != list[i].key.data() ||
+                fields[i].key.size() != list[i].key.size() || fields[i].unit != ResultUnit::Amount)
+                break; // another list: built anew below
+            *value = r.*list[i].value;
+        }
+        if (i == N)
+            return;
     }
     fields.clear();
     for (const AmountOf<Result>& amount : list)
