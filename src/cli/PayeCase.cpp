@@ -195,11 +195,11 @@ void PayeCase::set(Field field, std::string_view text) {
 }
 
 void PayeCase::checkForPeriod() const {
-    const std::string periodText(PayeFields::periodName(period));
     auto refuse = [&](Field field) {
         if (given.test(field))
             throw InputError(std::string(PayeFields::name(field)),
-                             "does not apply to the " + periodText + " check");
+                             "does not apply to the " +
+                                 std::string(PayeFields::periodName(period)) + " check");
     };
     const bool dated = period == PayPeriod::Annual || period == PayPeriod::Month;
     const bool counted = period == PayPeriod::Fortnight || period == PayPeriod::Week;
