@@ -4,7 +4,6 @@
 #include "cli/InputError.h"
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
-#include "common/FieldLimits.h"
 #include "periodic/AnnualCheckInput.h"
 #include "periodic/PeriodicMessages.h"
 
@@ -38,13 +37,8 @@ constexpr std::array<std::string_view, PayeCase::kFieldCount> kNames{"period",
 
 constexpr long kShortMax = std::numeric_limits<short>::max();
 constexpr long kDayCountLimit = 100000;
-constexpr double kAmountLimit = FieldLimits::kLargestAmount; // as the windows' amount fields
-constexpr double kPercentLimit = 100;                        // the setup panels' percentage fields
-constexpr double kUifLimitMaximum = 999999;                  // the setup panels' UIF limit field
-
-double amount(std::string_view text) {
-    return NumberText::parseBounded(text, 0, kAmountLimit);
-}
+constexpr double kPercentLimit = 100;       // the setup panels' percentage fields
+constexpr double kUifLimitMaximum = 999999; // the setup panels' UIF limit field
 
 PayrollRules::MonthCounts monthCounts(std::string_view text) {
     PayrollRules::MonthCounts counts{};
@@ -116,7 +110,7 @@ std::optional<PayPeriod> periodFromName(std::string_view name) {
 
 } // namespace PayeFields
 
-void PayeCase::set(Field field, std::string_view text) {
+void PayeCase::setOther(Field field, std::string_view text) {
     switch (field) {
     case Period: {
         const auto value = PayeFields::periodFromName(text);
@@ -128,30 +122,6 @@ void PayeCase::set(Field field, std::string_view text) {
     }
     case Age:
         pay.age = static_cast<short>(NumberText::parseWhole(text, 0, kShortMax));
-        break;
-    case Salary:
-        pay.salary = amount(text);
-        break;
-    case EmployerMedical:
-        pay.employerMedical = amount(text);
-        break;
-    case EmployeeMedical:
-        pay.employeeMedical = amount(text);
-        break;
-    case EmployerFund:
-        pay.employerFund = amount(text);
-        break;
-    case EmployeeFund:
-        pay.employeeFund = amount(text);
-        break;
-    case Commissions:
-        pay.commissions = amount(text);
-        break;
-    case Bonus:
-        pay.bonus = amount(text);
-        break;
-    case TravelAllowance:
-        pay.travelAllowance = amount(text);
         break;
     case Beneficiaries:
         beneficiaries = static_cast<short>(NumberText::parseWhole(text, 0, kShortMax));
@@ -188,6 +158,14 @@ void PayeCase::set(Field field, std::string_view text) {
     case TravelInclusion:
         setup.taIncRate8020 = NumberText::parseBounded(text, 0, 1);
         break;
+    case Salary: // the pay amounts, which set() reads itself
+    case EmployerMedical:
+    case EmployeeMedical:
+    case EmployerFund:
+    case EmployeeFund:
+    case Commissions:
+    case Bonus:
+    case TravelAllowance:
     case kFieldCount:
         break;
     }

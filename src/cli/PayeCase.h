@@ -1,11 +1,15 @@
 #pragma once
 
+#include "cli/NumberText.h"
+#include "common/FieldLimits.h"
 #include "periodic/PayItems.h"
 #include "taxcore/PayPeriod.h"
 #include "taxcore/PayrollRules.h"
 #include "taxcore/PeriodicSetup.h"
 
+#include <array>
 #include <bitset>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -51,13 +55,34 @@ struct PayeCase {
     std::bitset<kFieldCount> given; ///< which fields were given a value
 
     /// Sets a field from its text; throws UsageError("'x' is not a number" and the like).
-    void set(Field field, std::string_view text);
+    void set(Field field, std::string_view text) {
+        // The eight pay amounts, most of a payroll's cells, are read here, inline in a batch's
+        // loop over its cells; every other field by setOther.
+        if (field >= Salary && field <= TravelAllowance) {
+            pay.*kPayAmounts[static_cast<std::size_t>(field - Salary)] =
+                NumberText::parseBounded(text, 0, kAmountLimit);
+            given[field] = true;
+            return;
+        }
+        setOther(field, text);
+    }
 
     /// Refuses fields the period has no use for (dates outside the annual and monthly checks,
     /// day counts outside the fortnightly and weekly ones, month counts outside the annual
     /// one), both beneficiary forms at once, and more than 24 beneficiaries a month in the
     /// annual check. Throws InputError naming the field.
     void checkForPeriod() const;
+
+private:
+    static constexpr double kAmountLimit = FieldLimits::kLargestAmount; // as the windows' fields
+    /// The pay amounts, in the order of their fields Salary to TravelAllowance.
+    static constexpr std::array<double PayItems::*, 8> kPayAmounts{
+        &PayItems::salary,       &PayItems::employerMedical, &PayItems::employeeMedical,
+        &PayItems::employerFund, &PayItems::employeeFund,    &PayItems::commissions,
+        &PayItems::bonus,        &PayItems::travelAllowance};
+    static_assert(TravelAllowance - Salary + 1 == kPayAmounts.size());
+
+    void setOther(Field field, std::string_view text);
 };
 
 /// Names of the case's fields and of the periods, as typed on the command line and in CSV
