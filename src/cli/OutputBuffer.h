@@ -31,6 +31,7 @@ private:
     std::FILE* m_file;
     std::size_t m_capacity;
     std::string m_text;
+    bool m_toDisk; ///< the stream writes a regular file
     bool m_failed = false;
     int m_error = 0;
 };
