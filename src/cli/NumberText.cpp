@@ -129,15 +129,14 @@ char* writeCents(char* at, std::int64_t cents) {
     } else {
         *--digit = static_cast<char>('0' + magnitude);
     }
-    if (fraction == 0)
-        return end;
+    // The cents are always written, and then counted: none for 00, one for 50, two for 05. (No
+    // branch on them: which of the three an amount has is anyone's guess.)
     const char* pair = &kDigitPairs[2 * fraction];
-    char* cent = end;
-    *cent++ = '.';
-    *cent++ = pair[0];
-    if (pair[1] != '0')
-        *cent++ = pair[1];
-    return cent;
+    end[0] = '.';
+    end[1] = pair[0];
+    end[2] = pair[1];
+    const int shown = fraction == 0 ? 0 : (pair[1] == '0' ? 2 : 3);
+    return end + shown;
 }
 
 } // namespace

@@ -126,19 +126,32 @@ void PayeRows::row(const std::vector<std::string_view>& cells, std::string& adde
     char* const text = m_text.data();
     char* at = text;
     std::size_t commas = 0; // one before each result column
+    // The amount written last: the next is often the same (the employee's and the employer's
+    // UIF, the tax before and after the credits), and then its text is copied.
+    double lastValue = 0;
+    const char* lastText = nullptr;
+    std::size_t lastSize = 0;
     for (std::size_t i = 0; i < own.size(); ++i) {
         for (; commas <= places[i]; ++commas)
             *at++ = ',';
         const double value = std::get<double>(own[i].value);
-        char* const end =
-            own[i].unit == ResultUnit::Amount ? NumberText::writeAmount(at, value) : nullptr;
+        const bool amount = own[i].unit == ResultUnit::Amount;
+        if (amount && lastText && value == lastValue) {
+            at = std::copy_n(lastText, lastSize, at);
+            continue;
+        }
+        char* const end = amount ? NumberText::writeAmount(at, value) : nullptr;
         if (end) {
+            lastValue = value;
+            lastText = at;
+            lastSize = static_cast<std::size_t>(end - at);
             at = end;
             continue;
         }
         // A figure beyond the amounts of a payroll: its longer text goes out at once.
         added.append(text, at);
         at = text;
+        lastText = nullptr;
         NumberText::appendResult(added, value, own[i].unit);
     }
     // The columns after the row's last result, and the error column, empty.
