@@ -274,16 +274,14 @@ int runCompareCommand(const std::vector<std::string>& arguments,
 
 int runInflationCommand(const std::vector<std::string>& arguments,
                         const CliEnvironment& environment) {
-    const CommandLine options(arguments, "inflation",
-                              {"cost", "years", "rate", "pdf", "report-db"},
+    const CommandLine options(arguments, "inflation", {"cost", "years", "rate", "pdf", "report-db"},
                               ExplainOption::flags());
     const double cost = amount(options, "cost", -FieldLimits::kLargestAmount);
     const auto years = static_cast<double>(whole(options, "years", kInflationMostYears));
     const double rate = bounded(options, "rate", kInflationLowestRate, kInflationHighestRate);
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
     ExplainOption explain(options);
-    const InflationProjection projection =
-        Inflation::project(cost, years, rate, explain.working());
+    const InflationProjection projection = Inflation::project(cost, years, rate, explain.working());
     if (projection.futureCostTooLarge)
         return refuse(std::string("future cost: ") + Inflation::kTooLargeText, environment);
     std::optional<PrintJob> job;

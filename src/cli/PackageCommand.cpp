@@ -35,8 +35,7 @@ int runPackageCommand(const std::vector<std::string>& arguments,
                       const CliEnvironment& environment) {
     std::vector<std::string> rest = arguments;
     const std::vector<std::string> otherExpenses = PackageOptions::takeOtherExpenses(rest);
-    const CommandLine options(rest, "package", PackageOptions::allowed(),
-                              ExplainOption::flags());
+    const CommandLine options(rest, "package", PackageOptions::allowed(), ExplainOption::flags());
     if (options.has("csv")) {
         if (options.has("pdf") || options.has("name") || options.has("report-db"))
             throw UsageError("--pdf, --name and --report-db print one package; not with --csv");

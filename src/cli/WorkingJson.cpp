@@ -10,13 +10,23 @@ namespace WorkingJson {
 
 namespace {
 
-/// Significant digits of a rate, factor or count: enough for a product with any amount a
-/// field takes to come out again to the cent, few enough that a rate the engine holds as
-/// 27.500000000000004 reads 27.5.
+/// Significant digits of a figure that is not a whole number of cents: enough for the lines
+/// made from it to come out again to the cent from the written figures, few enough that a rate
+/// the engine holds as 27.500000000000004 reads 27.5.
 constexpr int kFigureDigits = 12;
+/// How far from a whole number of cents an amount may lie and still be one (a sum of cents in
+/// binary floating point lands a little beside it).
+constexpr double kCentNoise = 1e-6;
 
+bool wholeCents(double amount) {
+    const double cents = amount * 100;
+    return std::fabs(cents - std::round(cents)) <= kCentNoise;
+}
+
+/// An amount in rand and cents where it is whole cents; any other figure, and an amount
+/// between cents (a day's value, a twelfth of the year's tax), to twelve significant digits.
 void appendFigure(std::string& json, const WorkingLine& line) {
-    if (line.unit == WorkingUnit::Rand || !std::isfinite(line.value)) {
+    if (!std::isfinite(line.value) || (line.unit == WorkingUnit::Rand && wholeCents(line.value))) {
         NumberText::appendAmount(json, line.value); // refuses a figure that is not finite
         return;
     }

@@ -6,9 +6,11 @@
 #include <string_view>
 
 /// A calculation's working as JSON: an array of its lines in calculation order, each
-/// {"key", "text", "value", "unit", "rule", "from"}. Amounts are written in rand and cents,
-/// every other figure as the shortest number that reads back as the same value; units and
-/// rules are stable lower-case words. The one writer of a working for every command.
+/// {"key", "text", "value", "unit", "rule", "from"}. An amount that is a whole number of cents
+/// is written in rand and cents; every other figure (a rate, a factor, a count, an amount
+/// between cents such as a day's value) to twelve significant digits, so that each line comes
+/// out again from the figures written. Units and rules are stable lower-case words. The one
+/// writer of a working for every command.
 namespace WorkingJson {
 
 /// The array's text, one line of the working a line, indented to sit as a member of a
