@@ -18,6 +18,17 @@ namespace {
     "  --report-db FILE   with --pdf: the report data database the print record goes to\n"         \
     "                     (default: Crysprin.db beside the program)\n"
 
+#define TRELVAN_EXPLAIN_OPTION                                                                     \
+    "  --explain          add the key working: how the calculation was worked out (see below)\n"
+
+#define TRELVAN_WORKING_KEY                                                                        \
+    "With --explain the last key is working: the steps of the calculation in the order it made\n"  \
+    "them, the last one its answer, each {key, text, value, unit, rule, from} (value in rand\n"    \
+    "and cents where it is a whole number of cents; unit rand, percent, cents-per-km, factor,\n"   \
+    "days, months, years, kilometres or count; rule given, sum, difference, product, quotient,\n"  \
+    "larger-of, smaller-of, not-below-zero, nearest-rand, floor-rand, cut, negated,\n"             \
+    "annuity-factor, lookup or search; from, the keys of the lines it is made from).\n"
+
 #define TRELVAN_CSV_RULES                                                                          \
     "CSV input: the first line is the header (column names, blanks around them ignored; a\n"       \
     "column named twice or unknown is refused). Each later line is a row with one cell a\n"        \
@@ -37,10 +48,10 @@ Income tax of an annual taxable income (ZovorAzi), as one JSON object.
 Options:
   --income R         the annual taxable income (required; -99 999 999 999 to 99 999 999 999)
   --age N            the taxpayer's age in years (default 0: the primary rebate only)
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION R"(
 Output keys: taxableIncome, age, rate, floor, ceiling, baseTax, portionTax, totalTax, rebate,
 taxCommitment, averageRateBeforeRebates, averageRateAfterRebates.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kPaye =
@@ -63,7 +74,9 @@ Standing choices (default: the Setup record of Settings.db beside the program, o
 17712, 0.8):
   --employee-uif % --employer-uif % --skills-levy % --uif-limit R --travel-inclusion F
   --settings FILE    the settings database to read
-)" TRELVAN_PDF_OPTIONS R"(  --language en|af   with --pdf: the printout's language (default en)
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION
+    "                     With --csv it adds nothing to the CSV output.\n"
+    R"(  --language en|af   with --pdf: the printout's language (default en)
   --name TEXT        with --pdf: the employee's name on the printout (at most 50 characters)
 
 Output keys: period, age, salary, employerMedical, employeeMedical, employerFund, employeeFund,
@@ -74,7 +87,7 @@ travelInclusionRate; days, monthsCovered, countedBeneficiariesByMonth (annual) o
 daysWorked (monthly); then allowableFundDeduction, allowableFundDeductionWholeRand,
 taxableTravelAllowance (monthly), taxLiability, feesTaxCredit, additionalCredit,
 totalTaxDeduction, paye (annual) or employeeUif, employerUif, skillsLevy.
-
+)" TRELVAN_WORKING_KEY R"(
 --csv FILE ("-" for the standard input): the header names inputs by their option names without
 dashes (salary,employer-medical,start); a period column lets rows differ in period. An empty
 cell takes the option's value. Each row is written back as read with the result columns and an
@@ -103,7 +116,8 @@ figures; the gross-up windows' 27.5 % rule does not apply to these):
   --employee-fund-percent % --employer-fund-percent % --employee-uif % --employer-uif %
   --skills-levy % --uif-limit R --travel-inclusion F --car-rate F --maintenance-plan yes|no
   --settings FILE    the settings database to read
-)" TRELVAN_PDF_OPTIONS
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION
+    "                     With --csv it adds nothing to the CSV output.\n"
     R"(  --name TEXT        with --pdf: the name on the printout (at most 50 characters)
 
 Output keys: cashSalary, grossSalary, takeHomePay, totalCostToCompany, onceOffCarCost, taxDue,
@@ -111,7 +125,7 @@ taxCredits, taxDeduction, employeeUif, employerUif, skillsLevy, employeeFund, em
 fundDeductionLimit, fundWarning, carFringeBenefit (each where the direction has it).
 A package that stops with a message (fringe benefits above the net required, a net no salary
 reaches) exits 2 with the message on stderr.
-
+)" TRELVAN_WORKING_KEY R"(
 --csv FILE ("-" for the standard input): the header names inputs by their option names without
 dashes (direction,period,net,other-expense); other-expense may be named up to four times. An
 empty cell takes the option's value. Each row is written back with the result columns and an
@@ -130,10 +144,10 @@ Options (0 when not given):
   --period N         months, at most 600
   --rate %           percent a year, compounded monthly, at most 50
   --repayment R      the monthly repayment
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION R"(
 Output keys: principal, period, rate, repayment, totalInterest, totalRepayments, rateAboveLimit.
 A period search with no whole number of months, or a rate search without an answer, exits 2.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kAmortise =
@@ -148,9 +162,11 @@ Options (0 when not given):
   --schedule S       monthly (default) or annual (a period of at least 13 months)
   --csv-out FILE     also write the rows as CSV (row,capital,interest,balance), whole or not at
                      all
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION
+    "                     It adds nothing to the CSV of --csv-out.\n"
+    R"(
 Output keys: rows, each {row, capital, interest, balance}. A refused schedule exits 2.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kBuster =
@@ -161,12 +177,12 @@ Loan buster: what an extra payment every month saves.
 Options (0 when not given):
   --principal R --period N (months, at most 600) --rate % (at most 50)
   --extra R          the extra payment every month, at most ten times the monthly repayment
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION R"(
 Output keys: monthlyRepayment, totalInterestPaid, totalRepayments, extraPayment, newPeriod,
 newMonthlyRepayment, newTotalInterestPaid, newTotalRepayments, totalSavings.
 An extra payment above ten times the monthly repayment is not used by the calculation: it exits
 2 with the window's message, as does a period search with no whole number of months.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kCompare =
@@ -177,9 +193,9 @@ Loan comparison: the repayment and the totals of one loan over 5, 10, ... 30 yea
 Options (0 when not given):
   --amount R         the amount borrowed
   --rate %           percent a year, at most 50
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION R"(
 Output keys: rows, each {years, monthlyRepayment, totalInterest, totalPaid}.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kInflation =
@@ -191,9 +207,9 @@ Options (0 when not given):
   --cost R           today's cost
   --years N          at most 40
   --rate %           inflation a year, -5 to 40
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION R"(
 Output keys: futureCost, buyingPower. A future cost too large to display exits 2.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kDailyBalance =
@@ -206,9 +222,9 @@ Options:
   --capital R        the balance (default 0)
   --start, --end     the dates (required); the end from the start to 30 years after it
   --rate %           percent a year, at most 40 (default 0)
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION R"(
 Output keys: days, interest.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kTravel =
@@ -225,12 +241,12 @@ Options (whole numbers; 0 when not given):
   --fuel yes|no --maintenance yes|no    default yes
   actual costs: --fuel-oil R --repairs R --insurance R --other-expenses R
                 --wear-and-tear R --lease R   (wear and tear or lease, not both)
-)" TRELVAN_PDF_OPTIONS
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION
     R"(  --name TEXT        with --pdf: the name on the printout (at most 50 characters)
 
 Output keys: periodDays, totalKm, businessKm, privateKm, fixedCost, fixedCostRate, fuelCostRate,
 maintenanceCostRate, totalCostRate, totalCosts, privateUse, deductionClaim.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_EXIT_STATUS;
 
 constexpr const char* kCompCar =
@@ -250,11 +266,14 @@ Options:
                      car's value; every car needs a registration number
   --actual-3802 R    the code 3802 total on the IRP5's (required)
   --auto-split yes|no   split code 3802 over the cars (default yes from two cars, else no)
-)" TRELVAN_PDF_OPTIONS R"(
+)" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION
+    "                     Every car's lines come first (keys car1., car2., ...), then\n            "
+    "         the totals.\n"
+    R"(
 Output keys: cars (one object a car with the columns of the print: CarNum, CMVMaxNum,
 CCRegNumber, ..., AdjustTaxableInc, SARSDeductionClaim, TrueInclusion, ..., MonFB80, MonFB20,
 FortFB80, FortFB20, WeekFB80, WeekFB20), totalAdjustment, totalSarsClaim.
-
+)" TRELVAN_WORKING_KEY R"(
 )" TRELVAN_CSV_RULES "\n" TRELVAN_EXIT_STATUS;
 
 constexpr std::array<std::pair<std::string_view, const char*>, 11> kHelp{{
@@ -299,7 +318,8 @@ const char* overview() {
            "  trelvan-calc compcar --cars FILE.csv --actual-3802 R\n"
            "\n"
            "Every command takes --pdf FILE (print it as the window does) and prints one JSON\n"
-           "object of its results. `trelvan-calc CMD --help` gives a command's options, their\n"
+           "object of its results; --explain adds the key working, the steps that made them\n"
+           "(never to a CSV output). `trelvan-calc CMD --help` gives a command's options, their\n"
            "defaults and its output keys.\n"
            "\n"
            "Output files (--pdf, --out, --csv-out): a regular file is written whole or not at\n"

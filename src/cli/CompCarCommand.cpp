@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CompanyCarCsv.h"
 #include "cli/EchoText.h"
+#include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
 #include "cli/PdfOutput.h"
@@ -19,7 +20,8 @@
 int runCompCarCommand(const std::vector<std::string>& arguments,
                       const CliEnvironment& environment) {
     const CommandLine options(arguments, "compcar",
-                              {"cars", "actual-3802", "auto-split", "pdf", "report-db"});
+                              {"cars", "actual-3802", "auto-split", "pdf", "report-db"},
+                              ExplainOption::flags());
     const auto carsFile = options.value("cars");
     if (!carsFile)
         throw UsageError("compcar needs --cars FILE.csv (one company car a row)");
@@ -47,11 +49,14 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
     }
 
     // What the window's Print runs: Calculate, then the print's pass.
-    const CompanyCarPass calculated = CompanyCarCalculation::CalculateCompanyCars(std::move(cars));
+    ExplainOption explain(options);
+    const CompanyCarPass calculated = CompanyCarCalculation::CalculateCompanyCars(
+        std::move(cars), TaxYear2023::standard(), explain.working());
     const CompanyCarPrintPass printed =
         CompanyCarCalculation::PrintCalc(calculated.cars, calculated.results);
     JsonObject json;
     json.add(companyCarResultFields(calculated, printed));
+    explain.addTo(json);
     if (!CliOutput::write(environment, json.text()))
         return 1;
 

@@ -3,6 +3,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/EchoText.h"
+#include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
 #include "cli/OutputOption.h"
@@ -86,11 +87,14 @@ std::optional<PdfRequest> pdfRequest(const CommandLine& options,
     return PdfRequest::from(options, false, environment);
 }
 
-/// Writes the JSON of the results, then the print when --pdf asked for one.
-int finish(const ResultFields& results, const std::optional<PdfRequest>& pdf,
-           const std::optional<PrintJob>& job, const CliEnvironment& environment) {
+/// Writes the JSON of the results (with the working when --explain asked for it), then the
+/// print when --pdf asked for one.
+int finish(const ResultFields& results, const ExplainOption& explain,
+           const std::optional<PdfRequest>& pdf, const std::optional<PrintJob>& job,
+           const CliEnvironment& environment) {
     JsonObject json;
     json.add(results);
+    explain.addTo(json);
     if (!CliOutput::write(environment, json.text()))
         return 1;
     if (pdf && job)
@@ -118,7 +122,8 @@ LoanFigures loanFigures(const CommandLine& options) {
 int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
     const CommandLine options(
         arguments, "loan",
-        {"solve", "principal", "period", "rate", "repayment", "pdf", "report-db"});
+        {"solve", "principal", "period", "rate", "repayment", "pdf", "report-db"},
+        ExplainOption::flags());
     const std::string solve = options.value("solve").value_or("repayment");
     LoanMode mode = LoanMode::MonthlyRepayment;
     if (solve == "principal")
@@ -132,7 +137,8 @@ int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironme
                          " is not repayment, principal, period or rate");
     const LoanFigures given = loanFigures(options);
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
-    const LoanResult result = LoanCalc({mode, given, 0});
+    ExplainOption explain(options);
+    const LoanResult result = LoanCalc({mode, given, 0}, explain.working());
     if (result.message)
         return refuse(result.message->title + " " + result.message->text, environment);
     if (mode == LoanMode::RepaymentPeriod && result.loan.period == 0 && given.principal != 0 &&
@@ -147,14 +153,15 @@ int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironme
                           "non-zero",
                           environment);
     }
-    return finish(FinanceResultFields::loan(result), pdf, job, environment);
+    return finish(FinanceResultFields::loan(result), explain, pdf, job, environment);
 }
 
 int runAmortiseCommand(const std::vector<std::string>& arguments,
                        const CliEnvironment& environment) {
     const CommandLine options(
         arguments, "amortise",
-        {"principal", "period", "rate", "repayment", "schedule", "csv-out", "pdf", "report-db"});
+        {"principal", "period", "rate", "repayment", "schedule", "csv-out", "pdf", "report-db"},
+        ExplainOption::flags());
     LoanFigures loan = loanFigures(options);
     if (!options.has("repayment"))
         loan.repayment = LoanFormulas::RPAYMENT(loan.principal, loan.period, loan.rate);
@@ -184,6 +191,11 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
         rows = months->rows;
     }
     const ResultFields results = FinanceResultFields::amortise(rows);
+    // Every month's capital and interest add up to the one annuity the schedule is built
+    // from: its working is the loan calculator's repayment, worked from the same figures.
+    ExplainOption explain(options);
+    if (explain.asked())
+        LoanCalc({LoanMode::MonthlyRepayment, loan, 0}, explain.working());
 
     if (csvName) {
         OutputOptionFile csv("--csv-out", *csvName);
@@ -209,19 +221,21 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
         job = PrintModule::loaded().loanJob(LoanMode::MonthlyRepayment, loan, true,
                                             annual ? AmortisationKind::Annual
                                                    : AmortisationKind::Monthly);
-    return finish(results, pdf, job, environment);
+    return finish(results, explain, pdf, job, environment);
 }
 
 int runBusterCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
     const CommandLine options(arguments, "buster",
-                              {"principal", "period", "rate", "extra", "pdf", "report-db"});
+                              {"principal", "period", "rate", "extra", "pdf", "report-db"},
+                              ExplainOption::flags());
     LoanBusterInput input;
     input.principal = amount(options, "principal");
     input.period = static_cast<short>(whole(options, "period", LoanSearch::kMaxPeriodMonths));
     input.rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
     input.extraPayment = amount(options, "extra");
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
-    const LoanBusterResult result = calculateLoanBuster(input);
+    ExplainOption explain(options);
+    const LoanBusterResult result = calculateLoanBuster(input, explain.working());
     if (result.message)
         return refuse(result.message->title + " " + result.message->text, environment);
     std::optional<PrintJob> job;
@@ -232,16 +246,18 @@ int runBusterCommand(const std::vector<std::string>& arguments, const CliEnviron
         job = PrintModule::loaded().recordJob(FinancePrint::kLoanBusterTable, std::move(*record),
                                               FinancePrint::kLoanBusterReport);
     }
-    return finish(FinanceResultFields::buster(result), pdf, job, environment);
+    return finish(FinanceResultFields::buster(result), explain, pdf, job, environment);
 }
 
 int runCompareCommand(const std::vector<std::string>& arguments,
                       const CliEnvironment& environment) {
-    const CommandLine options(arguments, "compare", {"amount", "rate", "pdf", "report-db"});
+    const CommandLine options(arguments, "compare", {"amount", "rate", "pdf", "report-db"},
+                              ExplainOption::flags());
     const double bond = amount(options, "amount");
     const auto rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
-    const LoanComparison comparison = compareLoanTerms(bond, rate);
+    ExplainOption explain(options);
+    const LoanComparison comparison = compareLoanTerms(bond, rate, explain.working());
     std::optional<PrintJob> job;
     if (pdf) {
         auto record = FinancePrint::loanComparisonRecord(bond, rate, comparison);
@@ -250,18 +266,19 @@ int runCompareCommand(const std::vector<std::string>& arguments,
                           environment);
         job = PrintModule::loaded().comparisonJob(std::move(*record), comparison);
     }
-    return finish(FinanceResultFields::compare(comparison), pdf, job, environment);
+    return finish(FinanceResultFields::compare(comparison), explain, pdf, job, environment);
 }
 
 int runInflationCommand(const std::vector<std::string>& arguments,
                         const CliEnvironment& environment) {
-    const CommandLine options(arguments, "inflation",
-                              {"cost", "years", "rate", "pdf", "report-db"});
+    const CommandLine options(arguments, "inflation", {"cost", "years", "rate", "pdf", "report-db"},
+                              ExplainOption::flags());
     const double cost = amount(options, "cost", -FieldLimits::kLargestAmount);
     const auto years = static_cast<double>(whole(options, "years", kInflationMostYears));
     const double rate = bounded(options, "rate", kInflationLowestRate, kInflationHighestRate);
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
-    const InflationProjection projection = Inflation::project(cost, years, rate);
+    ExplainOption explain(options);
+    const InflationProjection projection = Inflation::project(cost, years, rate, explain.working());
     if (projection.futureCostTooLarge)
         return refuse(std::string("future cost: ") + Inflation::kTooLargeText, environment);
     std::optional<PrintJob> job;
@@ -272,13 +289,14 @@ int runInflationCommand(const std::vector<std::string>& arguments,
         job = PrintModule::loaded().recordJob(FinancePrint::kInflationTable, std::move(*record),
                                               FinancePrint::kInflationReport);
     }
-    return finish(FinanceResultFields::inflation(projection), pdf, job, environment);
+    return finish(FinanceResultFields::inflation(projection), explain, pdf, job, environment);
 }
 
 int runDailyBalanceCommand(const std::vector<std::string>& arguments,
                            const CliEnvironment& environment) {
     const CommandLine options(arguments, "daily-balance",
-                              {"capital", "start", "end", "rate", "pdf", "report-db"});
+                              {"capital", "start", "end", "rate", "pdf", "report-db"},
+                              ExplainOption::flags());
     const auto capital = static_cast<float>(amount(options, "capital"));
     const auto rate = static_cast<float>(bounded(options, "rate", 0, kDailyBalanceHighestRate));
     const int start = date(options, "start");
@@ -287,7 +305,9 @@ int runDailyBalanceCommand(const std::vector<std::string>& arguments,
         throw UsageError("--end: " + EchoText::quoted(*options.value("end")) +
                          " must lie from the start date to 30 years after it");
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
-    const DailyBalanceResult result = calculateDailyBalance(capital, rate, start, end);
+    ExplainOption explain(options);
+    const DailyBalanceResult result =
+        calculateDailyBalance(capital, rate, start, end, explain.working());
     std::optional<PrintJob> job;
     if (pdf) {
         auto record = FinancePrint::dailyBalanceRecord(capital, rate, start, end, result);
@@ -297,5 +317,5 @@ int runDailyBalanceCommand(const std::vector<std::string>& arguments,
         job = PrintModule::loaded().recordJob(FinancePrint::kDailyBalanceTable, std::move(*record),
                                               FinancePrint::kDailyBalanceReport);
     }
-    return finish(FinanceResultFields::dailyBalance(result), pdf, job, environment);
+    return finish(FinanceResultFields::dailyBalance(result), explain, pdf, job, environment);
 }

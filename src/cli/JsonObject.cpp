@@ -1,6 +1,7 @@
 #include "cli/JsonObject.h"
 
 #include "cli/NumberText.h"
+#include "cli/WorkingJson.h"
 
 #include <cstdio>
 #include <type_traits>
@@ -45,6 +46,10 @@ void JsonObject::add(const ResultField& field) {
 void JsonObject::add(const ResultFields& fields) {
     for (const ResultField& field : fields)
         add(field);
+}
+
+void JsonObject::add(std::string_view key, const Working& working) {
+    addRaw(key, WorkingJson::array(working));
 }
 
 std::string JsonObject::valueOf(const ResultField& field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ResultFields.h"
+#include "common/Working.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
     void add(const ResultField& field);
     /// Every named result of a calculation, in order.
     void add(const ResultFields& fields);
+    /// A calculation's working, as WorkingJson writes it.
+    void add(std::string_view key, const Working& working);
 
     /// The object's text with a final newline.
     std::string text() const;

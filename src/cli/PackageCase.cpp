@@ -189,8 +189,8 @@ void PackageCase::check() const {
         throw InputError("medical-deductions", "does not apply to the forward package");
 }
 
-PackageCase::Run PackageCase::run() const {
-    const PackageOutcome outcome = PackageCalculation().calculate(input, choices);
+PackageCase::Run PackageCase::run(Working* working) const {
+    const PackageOutcome outcome = PackageCalculation().calculate(input, choices, working);
     if (outcome.ok())
         return {outcome.result(), {}};
     const PackageStop& stop = outcome.stop();

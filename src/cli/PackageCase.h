@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Working.h"
 #include "package/PackageInput.h"
 #include "package/PackageResult.h"
 #include "taxcore/StandingChoices2023.h"
@@ -59,11 +60,12 @@ struct PackageCase {
 
     /// What the case works out to: the results, or the message that stopped it. A required net
     /// or package of 0 stops without a message and gives the results a window shows then.
+    /// With a `working`, a package that was worked out writes its steps there.
     struct Run {
         PackageResult result;
         std::string stopMessage; ///< empty when there are results to show
     };
-    Run run() const;
+    Run run(Working* working = nullptr) const;
 };
 
 /// Names of the case's fields, as typed on the command line and in CSV headers.

@@ -1,6 +1,7 @@
 #include "cli/PackageCommand.h"
 
 #include "cli/CliOutput.h"
+#include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/PackageCase.h"
 #include "cli/PackageCsvBatch.h"
@@ -34,7 +35,7 @@ int runPackageCommand(const std::vector<std::string>& arguments,
                       const CliEnvironment& environment) {
     std::vector<std::string> rest = arguments;
     const std::vector<std::string> otherExpenses = PackageOptions::takeOtherExpenses(rest);
-    const CommandLine options(rest, "package", PackageOptions::allowed());
+    const CommandLine options(rest, "package", PackageOptions::allowed(), ExplainOption::flags());
     if (options.has("csv")) {
         if (options.has("pdf") || options.has("name") || options.has("report-db"))
             throw UsageError("--pdf, --name and --report-db print one package; not with --csv");
@@ -46,13 +47,15 @@ int runPackageCommand(const std::vector<std::string>& arguments,
     const PackageCase input = PackageOptions::baseCase(options, otherExpenses, environment);
     input.check();
 
-    const PackageCase::Run run = input.run();
+    ExplainOption explain(options);
+    const PackageCase::Run run = input.run(explain.working());
     if (!run.stopMessage.empty()) {
         std::fprintf(environment.err, "trelvan-calc: %s\n", run.stopMessage.c_str());
         return 2;
     }
     JsonObject json;
     json.add(packageResultFields(run.result));
+    explain.addTo(json);
     if (!CliOutput::write(environment, json.text()))
         return 1;
 

@@ -1,6 +1,7 @@
 #include "cli/PayeCommand.h"
 
 #include "cli/CliOutput.h"
+#include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
 #include "cli/PayeCalculator.h"
@@ -98,7 +99,7 @@ PrintJob printJobOf(const PayeOutcome& o, const PdfRequest& request) {
 } // namespace
 
 int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
-    const CommandLine options(arguments, "paye", PayeOptions::allowed());
+    const CommandLine options(arguments, "paye", PayeOptions::allowed(), ExplainOption::flags());
     if (options.has("csv")) {
         if (options.has("pdf") || options.has("language") || options.has("name") ||
             options.has("report-db"))
@@ -114,8 +115,9 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
     const PayeCase input = PayeOptions::baseCase(options, environment);
     input.checkForPeriod();
 
+    ExplainOption explain(options);
     PayeOutcome outcome;
-    PayeCalculator{}.run(input, outcome);
+    PayeCalculator{}.run(input, outcome, explain.working());
     if (outcome.error) {
         std::fprintf(environment.err, "trelvan-calc: %s: %s\n", outcome.error->title.c_str(),
                      outcome.error->text.c_str());
@@ -124,6 +126,7 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
     JsonObject json;
     addInputs(json, input, outcome);
     addResults(json, outcome);
+    explain.addTo(json);
     if (!CliOutput::write(environment, json.text()))
         return 1;
 

@@ -2,6 +2,7 @@
 
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
+#include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
 #include "cli/PdfOutput.h"
@@ -14,7 +15,8 @@
 
 int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
     const CommandLine options(arguments, "tax",
-                              {"income", "age", "pdf", "language", "name", "report-db"});
+                              {"income", "age", "pdf", "language", "name", "report-db"},
+                              ExplainOption::flags());
     const auto incomeText = options.value("income");
     if (!incomeText)
         throw UsageError("tax needs --income (the annual taxable income)");
@@ -35,9 +37,11 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     }
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
 
-    const ZovorAziResult r = ZovorAziCalculation(income, age);
+    ExplainOption explain(options);
+    const ZovorAziResult r = ZovorAziCalculation(income, age, explain.working());
     JsonObject json;
     json.add(ZovorAziResultFields(r));
+    explain.addTo(json);
     if (!CliOutput::write(environment, json.text()))
         return 1;
 

@@ -3,6 +3,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/EchoText.h"
+#include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
 #include "cli/PdfOutput.h"
@@ -119,7 +120,8 @@ int runTravelCommand(const std::vector<std::string>& arguments, const CliEnviron
                                "closing-km",  "opening-km", "business-km",    "start",
                                "end",         "fuel",       "maintenance",    "fuel-oil",
                                "repairs",     "insurance",  "other-expenses", "wear-and-tear",
-                               "lease",       "pdf",        "name",           "report-db"});
+                               "lease",       "pdf",        "name",           "report-db"},
+                              ExplainOption::flags());
     const TaxYear2023& year = TaxYear2023::standard();
     const TravelAllowanceRecord record = recordOf(options);
     const int start = dateOption(options, "start", year.firstDay);
@@ -129,9 +131,12 @@ int runTravelCommand(const std::vector<std::string>& arguments, const CliEnviron
     refuse(VehicleDateChecks::checkEndDate(start, end, year));
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
 
-    const CarAllowanceOutcome outcome = CalculateCarAllowance(record, start, end, year);
+    ExplainOption explain(options);
+    const CarAllowanceOutcome outcome =
+        CalculateCarAllowance(record, start, end, year, explain.working());
     JsonObject json;
     json.add(travelResultFields(outcome.shown));
+    explain.addTo(json);
     if (!CliOutput::write(environment, json.text()))
         return 1;
 

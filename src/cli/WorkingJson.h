@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/Working.h"
+
+#include <string>
+#include <string_view>
+
+/// A calculation's working as JSON: an array of its lines in calculation order, each
+/// {"key", "text", "value", "unit", "rule", "from"}. An amount that is a whole number of cents
+/// is written in rand and cents; every other figure (a rate, a factor, a count, an amount
+/// between cents such as a day's value) to twelve significant digits, so that each line comes
+/// out again from the figures written. Units and rules are stable lower-case words. The one
+/// writer of a working for every command.
+namespace WorkingJson {
+
+/// The array's text, one line of the working a line, indented to sit as a member of a
+/// JsonObject. Throws UsageError for a figure that is not finite.
+std::string array(const Working& working);
+
+/// "rand", "percent", "cents-per-km", "factor", "days", "months", "years", "kilometres",
+/// "count".
+std::string_view unitName(WorkingUnit unit);
+
+/// "given", "sum", "difference", "product", "quotient", "larger-of", "smaller-of",
+/// "not-below-zero", "nearest-rand", "floor-rand", "cut", "negated", "annuity-factor",
+/// "lookup", "search".
+std::string_view ruleName(WorkingRule rule);
+
+} // namespace WorkingJson
