@@ -74,6 +74,10 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
         m_document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:") + name),
                                image);
     m_document.setHtml(html);
+    // The whole text is laid out before any block moves to a next page: a page break set on
+    // a layout still being made piece by piece leaves it ending at the break's page, and every
+    // page after it would be lost.
+    m_document.documentLayout()->documentSize();
     keepHeadingsWithTheirText(m_document);
     keepTablesOffPageFoot();
 }

@@ -26,3 +26,23 @@ TEST(ReportPageBreak, AHeadingStartsThePageOfItsText) {
                 << "a block of " << above << " px above";
     }
 }
+
+// Moving headings to the next page never loses what follows them: a long report with many
+// sections is printed to its last line, on as many pages as it needs.
+TEST(ReportPageBreak, MovingHeadingsLosesNoText) {
+    QString html;
+    for (int section = 0; section < 40; ++section) {
+        html += QStringLiteral("<h3>Section %1</h3><p>").arg(section);
+        for (int line = 0; line < 6 * (1 + section % 3); ++line)
+            html += QStringLiteral("Words of the section %1, line %2. ").arg(section).arg(line);
+        html += QStringLiteral("</p>");
+    }
+    html += QStringLiteral("<p>The last line.</p>");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+    const ReportDocument report(html, "Long", QDate(2023, 2, 28));
+    ASSERT_TRUE(report.writePdf(pdf).isEmpty());
+    const QString text = ReportTestSupport::pdfText(pdf);
+    EXPECT_TRUE(text.contains("Section 39")) << "pages: " << report.pageCount();
+    EXPECT_TRUE(text.contains("The last line.")) << "pages: " << report.pageCount();
+}
