@@ -2,6 +2,7 @@
 
 #include "common/PrintLanguage.h"
 #include "common/PrintRecord.h"
+#include "common/WorkingLine.h"
 
 #include <string>
 #include <vector>
@@ -29,4 +30,7 @@ struct PrintJob {
     std::string rowTable;            ///< row table to empty and refill; empty: none
     std::vector<PrintRecord> rows;   ///< its rows, in order
     std::vector<ReportImage> images; ///< pictures the report places by name
+    /// The calculation's working: when it has lines, the printout ends with a "How this was
+    /// worked out" section listing them, in the print's language.
+    std::vector<WorkingLine> working;
 };

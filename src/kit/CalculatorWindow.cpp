@@ -3,9 +3,13 @@
 #include "controls/DefaultButton.h"
 #include "controls/NumericEntry.h"
 #include "controls/SubWindowClose.h"
+#include "controls/SubWindowRoom.h"
+#include "kit/WorkingPanel.h"
 #include "report/PrintFrame.h"
+#include "report/ReportRunner.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,6 +56,9 @@ CalculatorWindow::CalculatorWindow(CalculatorContext& context, Identity identity
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WidgetWithChildrenShortcut);
     connect(help, &QShortcut::activated, this, &CalculatorWindow::showHelp);
+    auto* working = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    working->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(working, &QShortcut::activated, this, [this] { setWorkingShown(!isWorkingShown()); });
 }
 
 void CalculatorWindow::closeWindow() {
@@ -92,7 +100,100 @@ QHBoxLayout* CalculatorWindow::makeCommandRow(std::initializer_list<Command> ord
             break;
         }
     }
+    row->addWidget(workingButton());
     return row;
+}
+
+QPushButton* CalculatorWindow::workingButton() {
+    if (!m_workingButton) {
+        // "g": the one letter of "Working" that no menu, button or label of the program takes.
+        m_workingButton = new QPushButton(QStringLiteral("Workin&g"), this);
+        m_workingButton->setObjectName(QStringLiteral("cmdWorking"));
+        m_workingButton->setCheckable(true);
+        m_workingButton->setToolTip(
+            QStringLiteral("Show or hide how the results were worked out (F2)"));
+        connect(m_workingButton, &QPushButton::toggled, this, &CalculatorWindow::setWorkingShown);
+    }
+    return m_workingButton;
+}
+
+Working* CalculatorWindow::startWorking() {
+    m_working.clear();
+    return &m_working;
+}
+
+void CalculatorWindow::showWorking() {
+    if (m_workingPanel)
+        m_workingPanel->showLines(m_working.lines());
+}
+
+bool CalculatorWindow::isWorkingShown() const {
+    return m_workingPanel && m_workingPanel->isVisibleTo(this);
+}
+
+void CalculatorWindow::setWorkingShown(bool shown) {
+    if (m_workingButton && m_workingButton->isChecked() != shown) {
+        const QSignalBlocker quiet(m_workingButton);
+        m_workingButton->setChecked(shown);
+    }
+    if (shown == isWorkingShown())
+        return;
+    if (!m_workingPanel)
+        placeWorkingPanel();
+    if (shown) {
+        m_workingPanel->showLines(m_working.lines());
+        m_workingPanel->setFixedWidth(workingPanelWidth());
+    }
+    m_workingPanel->setVisible(shown);
+    fitToShownLayout();
+}
+
+void CalculatorWindow::placeWorkingPanel() {
+    m_workingPanel = new WorkingPanel(this);
+    m_workingPanel->hide();
+    auto* own = qobject_cast<QBoxLayout*>(layout());
+    if (!own) {
+        auto* beside = new QHBoxLayout(this);
+        beside->setSizeConstraint(QLayout::SetFixedSize);
+        beside->addWidget(m_workingPanel);
+    } else if (own->direction() == QBoxLayout::LeftToRight) {
+        own->addWidget(m_workingPanel);
+    } else {
+        // The window's rows, top to bottom, become one column with the panel beside it.
+        auto* column = new QBoxLayout(own->direction());
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(own->spacing());
+        while (own->count() > 0) {
+            const int stretch = own->stretch(0);
+            QLayoutItem* item = own->takeAt(0);
+            if (QLayout* inner = item->layout())
+                column->addLayout(inner, stretch);
+            else
+                column->addItem(item);
+            column->setStretch(column->count() - 1, stretch);
+        }
+        own->setDirection(QBoxLayout::LeftToRight);
+        own->addLayout(column);
+        own->addWidget(m_workingPanel);
+    }
+    // Tab reaches the lines after the button that opens them.
+    if (m_workingButton)
+        setTabOrder(m_workingButton, m_workingPanel->view());
+}
+
+int CalculatorWindow::workingPanelWidth() const {
+    const QRect room = SubWindowRoom::of(this);
+    const QWidget* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const int frame = sub ? sub->width() - width() : 0;
+    const int spacing = layout() ? std::max(0, layout()->spacing()) : 0;
+    const int free = room.width() - width() - frame - spacing;
+    return std::clamp(free, WorkingPanel::kNarrowestWidth, WorkingPanel::kPreferredWidth);
+}
+
+bool CalculatorWindow::printWithWorking(PrintJob job) {
+    if (m_printFrame && m_printFrame->includesWorking())
+        job.working = m_working.lines();
+    return m_context.reportRunner.print(job);
 }
 
 QPushButton* CalculatorWindow::commandButton(Command command) const {
@@ -151,6 +252,8 @@ void CalculatorWindow::applyRowOrder(const QList<QWidget*>& buttons) {
             order << button;
     }
     order << buttons;
+    if (m_workingButton && buttons.isEmpty())
+        order << m_workingButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -162,6 +265,12 @@ void CalculatorWindow::declareResults(std::vector<NumericEntry*> fields) {
 void CalculatorWindow::clearResults() {
     for (NumericEntry* field : m_results)
         showQuietly(field, 0);
+    clearWorking();
+}
+
+void CalculatorWindow::clearWorking() {
+    m_working.clear();
+    showWorking();
 }
 
 QLabel* CalculatorWindow::plainLabel(const QString& text, QWidget* parent) {
@@ -185,8 +294,10 @@ void CalculatorWindow::fitToShownLayout() {
     if (layout())
         layout()->activate();
     adjustSize();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->adjustSize();
+        SubWindowRoom::keepInside(sub);
+    }
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {

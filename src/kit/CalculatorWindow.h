@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "common/Working.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,14 +17,19 @@ class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class WorkingPanel;
 struct PrintFrameOptions;
+struct PrintJob;
 
 /// What every calculator window shares, so that a clerk finds the same behaviour in all of
 /// them: the command row ("&OK" closes the whole child window, "&Calculate", "&Settings",
 /// "&Print"), Enter for "&Calculate", re-solving when the window is activated where its
 /// calculator says so, the print frame raised over the window with the focus on its first
 /// choice, F1 for the help on the window, and results that never stand beside inputs they do
-/// not belong to: after a refused calculation the declared result fields show 0.
+/// not belong to: after a refused calculation the declared result fields show 0. Every window
+/// shows how its results were worked out: the "Working" panel beside the results (closed until
+/// "Workin&g" or F2 opens it) lists the lines its last calculation wrote, and a print ends with
+/// them where the clerk ticks "Inc&lude the working".
 ///
 /// A window is a configuration of this frame: its identity, its rows, its commands and the
 /// calculation it runs.
@@ -61,6 +67,14 @@ public:
     /// F1: presses the window's information button where it has one, else opens the help
     /// document at the window's own section.
     void showHelp();
+
+    /// Opens or closes the "Working" panel (as "Workin&g" and F2 do). Open, it stands beside
+    /// the results, narrowing (and the window moving left) as far as the window must to stay
+    /// inside the main window's area.
+    void setWorkingShown(bool shown);
+    bool isWorkingShown() const;
+    /// The working of the last calculation (no lines after a refused one).
+    const Working& lastWorking() const { return m_working; }
 
 protected:
     CalculatorWindow(CalculatorContext& context, Identity identity, QWidget* parent,
@@ -104,10 +118,24 @@ protected:
     /// buttons of its own).
     void applyRowOrder(const QList<QWidget*>& buttons = {});
 
+    /// Empties the window's working and hands it to the calculation about to run, whose engine
+    /// writes its lines into it; showWorking() then shows them.
+    Working* startWorking();
+    /// Shows the lines the last calculation wrote in the "Working" panel.
+    void showWorking();
+    /// Empties the working and the panel: the results it explained are gone.
+    void clearWorking();
+    /// The "Workin&g" button (`cmdWorking`); the command row has it at its end, a window that
+    /// lays out its own buttons places it.
+    QPushButton* workingButton();
+    /// Prints the job through the main window's report engine, to the destination set, ending
+    /// with the window's working when "Inc&lude the working" is ticked. True when printed.
+    bool printWithWorking(PrintJob job);
+
     /// The fields that show the results of a calculation.
     void declareResults(std::vector<NumericEntry*> fields);
     /// After a refused calculation: every declared result field shows 0, so no result of
-    /// earlier inputs stands beside the new ones.
+    /// earlier inputs stands beside the new ones, and the working is emptied.
     void clearResults();
 
     /// A label that shows its text as written.
@@ -124,6 +152,10 @@ protected:
 
 private:
     void watchActivation();
+    /// Makes the panel and sets it beside the window's own layout.
+    void placeWorkingPanel();
+    /// The width the panel may take beside the window inside the main window's area.
+    int workingPanelWidth() const;
 
     Identity m_identity;
     Activation m_activation;
@@ -131,6 +163,9 @@ private:
     PrintFrame* m_printFrame = nullptr;
     QAbstractButton* m_informationButton = nullptr;
     std::vector<NumericEntry*> m_results;
+    Working m_working;
+    WorkingPanel* m_workingPanel = nullptr;
+    QPushButton* m_workingButton = nullptr;
     QList<QPointer<QWidget>> m_rowControls;
     bool m_enterCalculatesEverywhere = false;
     bool m_shown = false;

@@ -4,6 +4,7 @@
 #include "report/PrintDestination.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,6 +79,13 @@ PrintFrame::PrintFrame(const PrintFrameOptions& options, QWidget* parent) : QFra
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
 
+    // Below the buttons, so the focus still starts on the frame's first choice.
+    m_includeWorking = new QCheckBox(QStringLiteral("Inc&lude the working"), this);
+    m_includeWorking->setObjectName(QStringLiteral("chkWorking"));
+    m_includeWorking->setToolTip(
+        QStringLiteral("End the printout with how each result was worked out"));
+    layout->addWidget(m_includeWorking);
+
     connect(m_printButton, &QPushButton::clicked, this,
             [this] { requestPrint(short(PrintDestination::Printer)); });
     connect(viewButton, &QPushButton::clicked, this,
@@ -109,6 +117,10 @@ QString PrintFrame::name() const {
 void PrintFrame::setName(const QString& name) {
     if (m_name)
         m_name->setText(name);
+}
+
+bool PrintFrame::includesWorking() const {
+    return m_includeWorking->isChecked();
 }
 
 void PrintFrame::present() {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QString>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -27,9 +28,11 @@ struct PrintFrameOptions {
 /// The print frame every calculator shows on "&Print": a cyan panel with "P&rint directly to
 /// printer" (`cmdPD`), "&View/Export report" (`cmdVR`) and a cancel button (`cmdCancel`), and,
 /// as the calculator needs, the language options (`Option1`, `Option2`), a name box (`Text1`)
-/// and extra content. A print button emits printRequested with the PrintDestination value and
-/// then hides the frame; cancel (or Esc) hides it and emits cancelled. Whether the calculator
-/// writes its record before showing the frame or on the button is its own affair.
+/// and extra content; below the buttons, "Inc&lude the working" (`chkWorking`, off until the
+/// clerk ticks it, and kept while the frame's window is open). A print button emits printRequested
+/// with the PrintDestination value and then hides the frame; cancel (or Esc) hides it and emits
+/// cancelled. Whether the calculator writes its record before showing the frame or on the button is
+/// its own affair.
 class PrintFrame : public QFrame {
     Q_OBJECT
 public:
@@ -43,6 +46,8 @@ public:
     /// The name typed (empty without a name box).
     QString name() const;
     void setName(const QString& name);
+    /// Whether "Inc&lude the working" is ticked: the printout then ends with the working.
+    bool includesWorking() const;
 
     /// Shows the frame in front of its siblings with the focus on its first choice: the name
     /// box where there is one (so typed letters and spaces go into the name), else the first
@@ -65,4 +70,5 @@ private:
     QRadioButton* m_english = nullptr;
     QRadioButton* m_afrikaans = nullptr;
     QLineEdit* m_name = nullptr;
+    QCheckBox* m_includeWorking = nullptr;
 };

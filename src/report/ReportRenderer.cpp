@@ -3,6 +3,7 @@
 #include "report/ReportFieldFormat.h"
 #include "report/ReportStore.h"
 #include "report/ReportTagCheck.h"
+#include "report/ReportWorkingSection.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,8 @@ QString fillInLayout(const QString& reportFile, const QString& databasePath, con
                     .arg(reportFile, QString::fromStdString(tmpl.error_message()));
         return {};
     }
+    if (job)
+        return ReportWorkingSection::appendTo(QString::fromStdString(html), job->working, language);
     return QString::fromStdString(html);
 }
 

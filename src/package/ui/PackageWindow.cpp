@@ -329,7 +329,8 @@ void PackageWindow::loadStandingChoices() {
 
 void PackageWindow::calculate() {
     WaitCursor hourglass;
-    const PackageOutcome outcome = PackageCalculation().calculate(m_input, m_choices);
+    const PackageOutcome outcome =
+        PackageCalculation().calculate(m_input, m_choices, startWorking());
     if (outcome.ok()) {
         m_shown = outcome.result();
         m_noResult = false;
@@ -350,8 +351,10 @@ void PackageWindow::calculate() {
         m_shown = PackageResult{};
         m_shown.direction = m_appearance.direction;
         m_shown.period = m_appearance.period;
+        clearResults();
     }
     showResults();
+    showWorking();
 }
 
 void PackageWindow::showStop(const PackageStop& stop) {
@@ -447,9 +450,8 @@ void PackageWindow::SalPackPrint(short destination) {
         values.travelAllowanceCostToCompany = m_travelCostToCompany;
         values.otherTaxableFringeBenefitsCostToCompany = m_otherBenefitsCostToCompany;
         values.otherExpensesCostToCompany = m_otherExpensesCostToCompany;
-        ReportRunner& runner = m_context.reportRunner;
-        runner.setDestination(destination);
-        runner.print(SalPackagePrint::job(values));
+        m_context.reportRunner.setDestination(destination);
+        printWithWorking(SalPackagePrint::job(values));
     }
     printDone();
 }

@@ -216,9 +216,8 @@ void PeriodicCheckWindow::print(short destination) {
     const PrintRecord record = printRecord(language, printFrame()->name().toStdString());
     if (record.empty())
         return; // no language chosen: nothing to print
-    ReportRunner& runner = m_context.reportRunner;
-    runner.setDestination(destination);
-    runner.print(PeriodicPrint::job(m_appearance.period, record, language));
+    m_context.reportRunner.setDestination(destination);
+    printWithWorking(PeriodicPrint::job(m_appearance.period, record, language));
 }
 
 void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {

@@ -79,13 +79,14 @@ NumericEntry* ShortPeriodWindow::addRandAndCents(const char* label, const char* 
 
 bool ShortPeriodWindow::calculate() {
     const CheckOutcome<ShortPeriodCheckResult> outcome =
-        ShortPeriodCheck(m_period).calculate(m_input, standingChoices());
+        ShortPeriodCheck(m_period).calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
         showCheckError(outcome.error());
         return false;
     }
     m_result = outcome.result();
     showResults();
+    showWorking();
     return true;
 }
 

@@ -178,7 +178,7 @@ void frmAnnual::duplicateMarch() {
 
 bool frmAnnual::calculate() {
     const CheckOutcome<AnnualCheckResult> outcome =
-        AnnualCheck().calculate(m_input, standingChoices());
+        AnnualCheck().calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
         showCheckError(outcome.error());
         return false;
@@ -188,6 +188,7 @@ bool frmAnnual::calculate() {
     for (std::size_t i = 0; i < m_months.size(); ++i)
         m_months[i]->setValue(m_result.beneficiariesByMonth[i]);
     showResults();
+    showWorking();
     return true;
 }
 

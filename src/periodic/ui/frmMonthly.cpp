@@ -117,13 +117,14 @@ void frmMonthly::buildDateRows() {
 
 bool frmMonthly::calculate() {
     const CheckOutcome<MonthlyCheckResult> outcome =
-        MonthlyCheck().calculate(m_input, standingChoices());
+        MonthlyCheck().calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
         showCheckError(outcome.error());
         return false;
     }
     m_result = outcome.result();
     showResults();
+    showWorking();
     return true;
 }
 

@@ -137,7 +137,8 @@ ZovorAziResult frmSnapTax::calculateAndShow() {
     SharedCalcState& s = m_context.state;
     s.zovorAzi.printTaxableIncome = s.incomeTax.taxableIncome;
     // The lookup's input and last result are kept in the shared state.
-    const ZovorAziResult result = ZovorAziCalculation(s.incomeTax.taxableIncome, s.zovorAzi.age);
+    const ZovorAziResult result =
+        ZovorAziCalculation(s.incomeTax.taxableIncome, s.zovorAzi.age, startWorking());
     s.incomeTax.lastResult = result.tax;
     s.zovorAzi.rebate = result.rebate;
     s.incomeTax.primaryRebate = result.rebate;
@@ -147,6 +148,7 @@ ZovorAziResult frmSnapTax::calculateAndShow() {
     s.incomeTax.marginalRateCopy = s.incomeTax.lastResult.rate;
     s.zovorAzi.averageRateAfterRebates = result.averageRateAfterRebates;
     showResults();
+    showWorking();
     return result;
 }
 
@@ -177,8 +179,7 @@ void frmSnapTax::print() {
         // The printout shows the income and age as they stand with their own tax: Print
         // calculates first, so a newly typed income never stands beside an older result.
         const ZovorAziResult result = calculateAndShow();
-        ReportRunner& runner = m_context.reportRunner;
-        runner.setDestination(destination);
-        runner.print(ZovorAziPrint::job(result));
+        m_context.reportRunner.setDestination(destination);
+        printWithWorking(ZovorAziPrint::job(result));
     }
 }

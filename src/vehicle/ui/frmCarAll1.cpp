@@ -426,10 +426,12 @@ void frmCarAll1::applyVisibility() {
 
 void frmCarAll1::calculate() {
     WaitCursor hourglass;
-    const CarAllowanceOutcome outcome = CalculateCarAllowance(m_record, m_startDate, m_endDate);
+    const CarAllowanceOutcome outcome = CalculateCarAllowance(
+        m_record, m_startDate, m_endDate, TaxYear2023::standard(), startWorking());
     m_record = outcome.record;
     m_shown = outcome.shown;
     showResults(outcome.deemedSkipped);
+    showWorking();
 }
 
 void frmCarAll1::showResults(bool deemedSkipped) {
@@ -546,8 +548,7 @@ void frmCarAll1::print(short destination) {
     WaitCursor hourglass;
     // The printout carries the inputs as they stand with their own results.
     calculate();
-    ReportRunner& runner = m_context.reportRunner;
-    runner.setDestination(destination);
-    runner.print(TravelDeductionPrint::job(m_shown, printFrame()->name().toStdString(), m_startDate,
-                                           m_endDate));
+    m_context.reportRunner.setDestination(destination);
+    printWithWorking(TravelDeductionPrint::job(m_shown, printFrame()->name().toStdString(),
+                                               m_startDate, m_endDate));
 }

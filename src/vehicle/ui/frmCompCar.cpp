@@ -327,6 +327,8 @@ QWidget* frmCompCar::buildButtons() {
     m_forward = makeButton("&Forward", "cmdForward");
     m_calculate = makeButton("&Calculate", "cmdCalculate");
     m_print = makeButton("&Print", "cmdPrint");
+    // Not one of the register's buttons: the working can be opened in every state.
+    row->addWidget(workingButton());
     row->addStretch(1);
     DefaultButton::install(this, m_calculate);
 
@@ -375,7 +377,7 @@ void frmCompCar::declareRows() {
         "numEmpPaidMaintenance"};
     for (const char* name : kRows)
         addToRows({findChild<QWidget*>(QString::fromLatin1(name))});
-    applyRowOrder(QList<QWidget*>(m_buttons.begin(), m_buttons.end()));
+    applyRowOrder(QList<QWidget*>(m_buttons.begin(), m_buttons.end()) << workingButton());
 }
 
 void frmCompCar::collectControls() {
@@ -386,7 +388,8 @@ void frmCompCar::collectControls() {
         if (!printFrame()->isAncestorOf(e))
             m_entries.push_back(e);
     for (QCheckBox* c : findChildren<QCheckBox*>())
-        m_entries.push_back(c);
+        if (!printFrame()->isAncestorOf(c))
+            m_entries.push_back(c);
 }
 
 CompanyCarRecord& frmCompCar::currentCar() {
@@ -394,7 +397,8 @@ CompanyCarRecord& frmCompCar::currentCar() {
 }
 
 void frmCompCar::runPass() {
-    takePass(CompanyCarCalculation::CompCarCalc(m_cars));
+    takePass(CompanyCarCalculation::CompCarCalc(m_cars, TaxYear2023::standard(), startWorking()));
+    showWorking();
 }
 
 void frmCompCar::takePass(CompanyCarPass pass) {
@@ -443,6 +447,7 @@ void frmCompCar::showResults(const CompanyCarPass& pass) {
 }
 
 void frmCompCar::clearResults() {
+    CalculatorWindow::clearResults();
     for (const char* name : kResultFields) {
         NumericEntry* field = m_numbers.value(QString::fromLatin1(name));
         const QSignalBlocker quiet(field);
@@ -528,7 +533,9 @@ void frmCompCar::open() {
 
 void frmCompCar::calculate() {
     WaitCursor hourglass;
-    takePass(CompanyCarCalculation::CalculateCompanyCars(m_cars));
+    takePass(CompanyCarCalculation::CalculateCompanyCars(m_cars, TaxYear2023::standard(),
+                                                         startWorking()));
+    showWorking();
 }
 
 void frmCompCar::add() {
@@ -537,6 +544,7 @@ void frmCompCar::add() {
     if (!pass)
         return;
     takePass(std::move(*pass));
+    clearWorking(); // the register changed: the last working no longer explains it
     showCar();
     setCaption();
     enableOnly({m_registrationLabel, m_registration, m_ok, m_add, m_delete});
@@ -549,6 +557,7 @@ void frmCompCar::deleteCar() {
     if (!pass)
         return;
     takePass(std::move(*pass));
+    clearWorking(); // the register changed: the last working no longer explains it
     showCar();
     setCaption();
     if (m_cars.carCount >= 1)
@@ -694,7 +703,6 @@ void frmCompCar::print(short destination) {
     const CompanyCarPrintPass printed = CompanyCarCalculation::PrintCalc(m_cars, m_lastResults);
     if (printed.windowResultsCleared)
         clearResults();
-    ReportRunner& runner = m_context.reportRunner;
-    runner.setDestination(destination);
-    runner.print(CompanyCarPrint::job(printed));
+    m_context.reportRunner.setDestination(destination);
+    printWithWorking(CompanyCarPrint::job(printed));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+/// Where a calculator window may lie, and keeping it there: the main window's area when it is
+/// one of its child windows, else the screen.
+namespace SubWindowRoom {
+
+/// The room of the window (a calculator, or the child window that frames it), in the
+/// coordinates its frame is moved in.
+QRect of(const QWidget* window);
+
+/// Moves the child window that frames `window` left and up as far as it must to lie inside
+/// its room; nothing for a window outside the main window.
+void keepInside(QWidget* window);
+
+} // namespace SubWindowRoom
