@@ -252,7 +252,8 @@ void CalculatorWindow::applyRowOrder(const QList<QWidget*>& buttons) {
             order << button;
     }
     order << buttons;
-    if (m_workingButton && buttons.isEmpty())
+    // The working's button ends the buttons, wherever the window placed it.
+    if (m_workingButton && !order.contains(m_workingButton))
         order << m_workingButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

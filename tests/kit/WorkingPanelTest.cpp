@@ -61,6 +61,23 @@ const WindowCase kWindows[] = {
       {"silgEdit4", "10000"},
       {"silgEdit5", "20000"}}},
     {"mnuCompCar", "numCCPrice", "300000", "400000", {}, true},
+    {"mnuLoans", "numIntRate", "10", "12", {{"numPrinAmount", "100000"}, {"numPeriod", "240"}}},
+    {"mnuLoansBuster",
+     "numXtraPay",
+     "500",
+     "1000",
+     {{"numPrinAmount", "100000"}, {"numPeriod", "240"}, {"numIntRate", "10"}}},
+    {"mnuLoansComparison", "numBAmt", "1000000", "2000000", {{"numIntRate", "10"}}},
+    {"mnuInflationProject",
+     "numPresCost",
+     "1000",
+     "2000",
+     {{"numPeriod", "10"}, {"numInflaRate", "5"}}},
+    {"mnuDailyBalance",
+     "numCapAmount",
+     "100000",
+     "200000",
+     {{"dtStartDate", "01/03/2022"}, {"dtEndDate", "28/02/2023"}, {"numIntRate", "10"}}},
 };
 
 void typeInto(QWidget* form, const char* name, const QString& text) {
@@ -283,8 +300,9 @@ TEST_F(WorkingPanelTest, ThePrintoutEndsWithTheWorkingOnlyWhenTicked) {
         ASSERT_NE(preview, nullptr);
         const QString text = preview->document().plainText();
         for (const char* other : {"How this was worked out", "Hoe dit uitgewerk is"}) {
-            if (!c.heading || QString(other) != c.heading)
+            if (!c.heading || QString(other) != c.heading) {
                 EXPECT_FALSE(text.contains(other)) << other;
+            }
         }
         if (c.heading) {
             const qsizetype at = text.indexOf(c.heading);

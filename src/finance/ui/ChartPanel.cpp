@@ -1,5 +1,7 @@
 #include "finance/ui/ChartPanel.h"
 
+#include "controls/SubWindowRoom.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
@@ -73,15 +75,6 @@ void ChartPanel::setExpanded(bool expanded) {
     emit resized();
 }
 
-QRect ChartPanel::room() const {
-    const QWidget* window = parentWidget();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        if (QMdiArea* area = sub->mdiArea())
-            return area->viewport()->rect();
-    const QScreen* screen = window->screen();
-    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), window->size());
-}
-
 void ChartPanel::fitWindow() {
     QWidget* window = parentWidget();
     if (!window || !window->layout())
@@ -97,7 +90,7 @@ void ChartPanel::fitWindow() {
             view->setFixedSize(m_chartSize);
         window->layout()->activate();
         const QSize full = window->sizeHint() + frame;
-        const QRect area = room();
+        const QRect area = SubWindowRoom::of(window);
         const int charts = std::max(1, int(m_views.size()));
         const int tooWide = std::max(0, full.width() - area.width());
         const int tooHigh = std::max(0, full.height() - area.height());
@@ -120,9 +113,5 @@ void ChartPanel::fitWindow() {
     if (!m_expanded)
         return;
     // Inside the main window's area: moved left (and up) as far as the window must.
-    const QRect area = room();
-    QPoint at = sub->pos();
-    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - sub->width())));
-    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - sub->height())));
-    sub->move(at);
+    SubWindowRoom::keepInside(sub);
 }

@@ -42,8 +42,6 @@ signals:
 private:
     /// Sizes the charts to the room the window has, then the window (and its sub-window).
     void fitWindow();
-    /// Where the window may lie: the main window's area, else the screen.
-    QRect room() const;
 
     QToolButton* m_toggle;
     QWidget* m_content;

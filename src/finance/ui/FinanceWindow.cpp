@@ -68,7 +68,6 @@ void FinanceWindow::presentPrintFrameOver(int formWidth) {
 void FinanceWindow::sendPrint(short destination) {
     if (!m_job)
         return;
-    ReportRunner& runner = m_context.reportRunner;
-    runner.setDestination(destination);
-    runner.print(*m_job);
+    m_context.reportRunner.setDestination(destination);
+    printWithWorking(*m_job);
 }

@@ -195,9 +195,10 @@ void frmDayBal::calculate() {
     const SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
     m_last =
         calculateDailyBalance(static_cast<float>(balance.capital), static_cast<float>(balance.rate),
-                              balance.startDate, balance.endDate);
+                              balance.startDate, balance.endDate, startWorking());
     showQuietly(m_interest, m_last.interest);
     showQuietly(m_days, m_last.days);
+    showWorking();
 }
 
 void frmDayBal::spinDate(int days) {

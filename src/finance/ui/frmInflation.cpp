@@ -135,7 +135,8 @@ void frmInflation::calculate() {
     SharedCalcState::Inflation& inflation = m_context.state.inflation;
     m_tooLarge->hide();
     m_futureCost->show();
-    m_last = Inflation::project(inflation.presentCost, inflation.period, inflation.rate);
+    m_last =
+        Inflation::project(inflation.presentCost, inflation.period, inflation.rate, startWorking());
     inflation.futureCost = m_last.futureCost;
     inflation.buyingPower = m_last.buyingPower;
     if (m_last.futureCostTooLarge) {
@@ -146,6 +147,7 @@ void frmInflation::calculate() {
         showQuietly(m_futureCost, m_last.futureCost);
     }
     showQuietly(m_buyingPower, m_last.buyingPower);
+    showWorking();
 }
 
 void frmInflation::spinPeriod(int step) {

@@ -157,7 +157,7 @@ void frmLoanBuster::activated() {
 
 void frmLoanBuster::calculate() {
     SharedCalcState& state = m_context.state;
-    const LoanBusterResult result = calculateLoanBuster(input());
+    const LoanBusterResult result = calculateLoanBuster(input(), startWorking());
     m_last = result;
     state.loanBuster.extraPayment = result.extraPayment;
     // The search's work values are the loan calculator's. Its saved principal is only ever a
@@ -178,6 +178,7 @@ void frmLoanBuster::calculate() {
         showLoan(result);
         showWithExtraPayments(result.withExtra);
     }
+    showWorking();
     if (result.message)
         Messages::show(this, MessageIcon::Error, QString::fromStdString(result.message->title),
                        QString::fromStdString(result.message->text));

@@ -135,7 +135,7 @@ void frmLoanComp::activated() {
 
 void frmLoanComp::calculate() {
     const SharedCalcState::LoanComparison& state = m_context.state.loanComparison;
-    m_last = compareLoanTerms(state.bondAmount, static_cast<float>(state.rate));
+    m_last = compareLoanTerms(state.bondAmount, static_cast<float>(state.rate), startWorking());
     WaitCursor hourglass;
     QVector<QStringList> rows;
     auto text = [](double value) {
@@ -147,6 +147,7 @@ void frmLoanComp::calculate() {
     m_model->setTexts(kHeadings, rows);
     sizeGrid();
     m_charts->setCharts({FinanceCharts::comparisonChart(m_last)});
+    showWorking();
 }
 
 void frmLoanComp::printCommand() {

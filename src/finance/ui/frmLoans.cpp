@@ -234,7 +234,7 @@ void frmLoans::activated() {
 LoanResult frmLoans::LoanCalc(bool tell) {
     SharedCalcState::Loan& loan = m_context.state.loan;
     m_error->hide();
-    const LoanResult result = ::LoanCalc({mode(), figures(), loan.savedPrincipal});
+    const LoanResult result = ::LoanCalc({mode(), figures(), loan.savedPrincipal}, startWorking());
     loan.principal = result.loan.principal;
     loan.period = result.loan.period;
     loan.rate = result.loan.rate;
@@ -244,6 +244,7 @@ LoanResult frmLoans::LoanCalc(bool tell) {
     showFigures();
     if (result.message)
         clearResults(); // no whole number of months: no totals of a loan that was not solved
+    showWorking();
     refreshCharts();
     if (tell && result.message)
         Messages::show(this, MessageIcon::Error, QString::fromStdString(result.message->title),
@@ -331,7 +332,6 @@ void frmLoans::sendPrint(short destination) {
         QTimer::singleShot(0, printFrame(), &PrintFrame::present);
         return;
     }
-    ReportRunner& runner = m_context.reportRunner;
-    runner.setDestination(destination);
-    runner.print(*job);
+    m_context.reportRunner.setDestination(destination);
+    printWithWorking(*job);
 }

@@ -377,7 +377,7 @@ void frmCompCar::declareRows() {
         "numEmpPaidMaintenance"};
     for (const char* name : kRows)
         addToRows({findChild<QWidget*>(QString::fromLatin1(name))});
-    applyRowOrder(QList<QWidget*>(m_buttons.begin(), m_buttons.end()) << workingButton());
+    applyRowOrder(QList<QWidget*>(m_buttons.begin(), m_buttons.end()));
 }
 
 void frmCompCar::collectControls() {
