@@ -27,15 +27,6 @@ namespace {
 
 using CalculatorKit = ProgramFixture;
 
-/// Types into a field of the active calculator.
-void typeInto(QWidget* form, const char* name, const QString& text) {
-    auto* field = form->findChild<QLineEdit*>(name);
-    ASSERT_NE(field, nullptr) << name;
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 /// The first page of the help document with a line that reads `heading` (-1 when none).
 int pageOfHeading(const QString& pdf, const QString& heading) {
     QPdfDocument document;
@@ -79,7 +70,7 @@ TEST_F(CalculatorKit, ThePrintFrameOpensOnItsFirstChoiceAndTypingNeverPrints) {
         QWidget* form = open(c.command);
         ASSERT_NE(form, nullptr);
         if (c.field)
-            typeInto(form, c.field, c.value);
+            type(form, c.field, c.value);
         QPushButton* print = form->findChild<QPushButton*>("cmdPrint");
         ASSERT_NE(print, nullptr);
         print->click();
@@ -119,7 +110,7 @@ TEST_F(CalculatorKit, TabFollowsTheRowsInEveryWindow) {
         if (QString(command) == "mnuCompCar") {
             // A first car makes the window's fields usable.
             form->findChild<QPushButton*>("cmdAdd")->click();
-            typeInto(form, "txtCCRegNumber", "CA 123");
+            type(form, "txtCCRegNumber", "CA 123");
         }
         QStringList expected;
         for (QWidget* control : form->rowControls()) {
@@ -191,12 +182,12 @@ TEST_F(CalculatorKit, ARefusedFinanceCalculationLeavesNoEarlierResult) {
         if (QString(c.command) == "mnuLoans")
             form->findChild<QPushButton*>("cmdFinCharges")->click();
         for (const Entry& entry : c.solved)
-            typeInto(form, entry.field, entry.value);
+            type(form, entry.field, entry.value);
         form->findChild<QPushButton*>("cmdCalculate")->click();
         for (const char* name : c.results)
             ASSERT_NE(form->findChild<NumericEntry*>(name)->value(), 0) << name << " solved";
         const qsizetype said = messages.messages.size();
-        typeInto(form, c.refused.field, c.refused.value);
+        type(form, c.refused.field, c.refused.value);
         form->findChild<QPushButton*>("cmdCalculate")->click();
         if (QString(c.command) != "mnuInflationProject") {
             EXPECT_EQ(messages.messages.size(), said + 1) << "the refusal is said";
@@ -237,7 +228,7 @@ TEST_F(CalculatorKit, EveryWindowOpensOnItsFirstRow) {
 TEST_F(CalculatorKit, CompanyCarTabGoesFromTheYearToThePrice) {
     QWidget* form = open("mnuCompCar");
     form->findChild<QPushButton*>("cmdAdd")->click();
-    typeInto(form, "txtCCRegNumber", "CA 123");
+    type(form, "txtCCRegNumber", "CA 123");
     form->findChild<QWidget*>("txtYearOfManfact")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(focusName(), "numCCPrice");
@@ -290,14 +281,14 @@ TEST_F(CalculatorKit, SetupPanelsTakeEnterAsTheirOkAndEscapeAsCancel) {
         ASSERT_TRUE(setup->isVisible());
         auto* uif = setup->findChild<QLineEdit*>("numEmpEUIF");
         const QString before = uif->text();
-        typeInto(setup, "numEmpEUIF", "3");
+        type(setup, "numEmpEUIF", "3");
         press(Qt::Key_Escape);
         EXPECT_FALSE(setup->isVisible());
         EXPECT_TRUE(form->findChild<QPushButton*>("cmdCalculate")->isEnabled());
         form->findChild<QPushButton*>("cmdSettings")->click();
         EXPECT_EQ(uif->text(), before) << "Escape put the value back";
 
-        typeInto(setup, "numEmpEUIF", "2");
+        type(setup, "numEmpEUIF", "2");
         press(Qt::Key_Return);
         EXPECT_FALSE(setup->isVisible()) << "Enter confirmed the panel";
         form->findChild<QPushButton*>("cmdSettings")->click();
@@ -311,8 +302,8 @@ TEST_F(CalculatorKit, SetupPanelsTakeEnterAsTheirOkAndEscapeAsCancel) {
 // Enter calculates wherever the focus is, on "&OK" too: pressing it twice keeps the window.
 TEST_F(CalculatorKit, EnterTwiceNeverClosesTravelAllowance) {
     QWidget* form = open("mnuCarAll1");
-    typeInto(form, "silgEdit1", "300000");
-    typeInto(form, "silgEdit2", "120000");
+    type(form, "silgEdit1", "300000");
+    type(form, "silgEdit2", "120000");
     press(Qt::Key_Return);
     EXPECT_EQ(focusName(), "cmdOk");
     press(Qt::Key_Return);

@@ -4,10 +4,11 @@
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
+#include "kit/StandingChoicesPanel.h"
+#include "package/FundPercentageRule.h"
 #include "package/PackageCalculation.h"
 #include "package/PackageMessages.h"
 #include "package/SalPackagePrint.h"
-#include "package/ui/PackageSetupPanel.h"
 #include "report/PrintDestination.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
@@ -24,11 +25,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kFieldWidth = 104;
+constexpr int kSetupFieldWidth = 90;
 /// The warning line moves the buttons down by 6 060 − 5 760 twips.
 constexpr int kWarningLineHeight = (6060 - 5760) / kTwipsPerPixel;
 constexpr int kLongestDescription = 255; // the print record's text fields
@@ -295,13 +298,51 @@ void PackageWindow::buildWarningAndButtons() {
 }
 
 void PackageWindow::buildPanels() {
-    PackageSetupPanel::Options setup;
-    setup.fundPercentageRule = grossUp();
-    if (grossUp() && !annual())
-        setup.travelRateLabel = QStringLiteral("Travel allowance inclusion rate");
-    m_setupPanel = new PackageSetupPanel(m_choices, setup, this);
-    connect(m_setupPanel, &PackageSetupPanel::confirmed, this, &PackageWindow::confirmSetup);
-    connect(m_setupPanel, &PackageSetupPanel::cancelled, this, &PackageWindow::cancelSetup);
+    // The fund percentages, the UIF rates and monthly limit, the skills levy, then the travel
+    // allowance and company car rates and the maintenance plan, each pair in its own row.
+    using Panel = StandingChoicesPanel;
+    StandingChoices2023& c = m_choices;
+    auto number = [](const char* caption, const char* name, const char* field, double& value) {
+        const auto range = StandingChoices2023::rangeOf(field);
+        const bool limit = std::string_view(field) == "UIFLimit";
+        return Panel::Number{caption,
+                             name,
+                             &value,
+                             range->minimum,
+                             range->maximum,
+                             limit ? DisplayMask::Whole : DisplayMask::ThreeDecimals,
+                             limit ? QStringLiteral("  R") : QString(),
+                             limit ? QString() : QStringLiteral("%")};
+    };
+    Panel::Configuration setup;
+    setup.numbers = {
+        number("Employee R/Fund contributions", "numPenContPerc", "PensionCont", c.pensionCont),
+        number("Employer R/Fund contributions", "numPenPercentage", "EmployerPenCont",
+               c.employerPenCont),
+        number("Employee UIF portion", "numEmpEUIF", "EmployeeUIF", c.employeeUIF),
+        number("Employer UIF portion", "numEmpRUIF", "EmployerUIF", c.employerUIF),
+        number("UIF monthly limit", "numUIFLimit", "UIFLimit", c.uifLimit),
+        number("Skills levy", "numSkillPercent", "SkillLevy", c.skillLevy)};
+    // "Travel allowance inclusion rate :", without the colon in the monthly gross-up.
+    const QString travel = grossUp() && !annual()
+                               ? QStringLiteral("Travel allowance inclusion rate")
+                               : QStringLiteral("Travel allowance inclusion rate :");
+    setup.choices = {Panel::rate8020(travel, "optTAIncRate80", "optTAIncRate20", c.taIncRate8020),
+                     Panel::rate8020("Company car fringe benefit rate ", "optCompCarFBRate80",
+                                     "optCompCarFBRate20", c.compCarFBRate8020),
+                     Panel::yesNo("Company car has maintenance plan ", "optCompCarMPYes",
+                                  "optCompCarMPNo", c.compCarMPYesNo)};
+    setup.fieldWidth = kSetupFieldWidth;
+    m_setupPanel = new Panel(std::move(setup), this);
+    connect(m_setupPanel, &Panel::confirmed, this, &PackageWindow::confirmSetup);
+    connect(m_setupPanel, &Panel::cancelled, this, &PackageWindow::cancelSetup);
+    if (grossUp()) {
+        // The fund percentages of a gross-up may not add up to more than the allowable 27.5 %:
+        // a change that takes them above it sets both to 0 at once, without a message.
+        for (const char* name : {"numPenContPerc", "numPenPercentage"})
+            connect(m_setupPanel->numberField(name), &NumericEntry::valueChanged, this,
+                    &PackageWindow::applyFundRule);
+    }
 
     PrintFrameOptions options;
     options.cancelCaption = QStringLiteral("&Cancel");
@@ -395,9 +436,9 @@ void PackageWindow::showSetupPanel() {
 }
 
 void PackageWindow::confirmSetup() {
-    m_setupPanel->applyFundRule();
+    applyFundRule();
     StandingChoices2023 saved = m_choices;
-    saved.uifLimit = m_setupPanel->uifLimitAsTyped();
+    saved.uifLimit = m_setupPanel->asTyped("numUIFLimit");
     m_choices.uifLimit = saved.uifLimit;
     const SettingsStore store(QString::fromStdString(m_context.state.paths.settingsDatabase));
     const QString error = store.saveStandingChoices(saved);
@@ -408,6 +449,16 @@ void PackageWindow::confirmSetup() {
         Messages::show(this, MessageIcon::Error, QStringLiteral("Settings"), error);
     calculate();
     commandButton(Command::Calculate)->setFocus();
+}
+
+void PackageWindow::applyFundRule() {
+    if (!grossUp() || !resetFundPercentagesAboveLimit(m_choices))
+        return;
+    for (const char* name : {"numPenContPerc", "numPenPercentage"}) {
+        NumericEntry* field = m_setupPanel->numberField(name);
+        const QSignalBlocker quiet(field);
+        field->setValue(0);
+    }
 }
 
 void PackageWindow::cancelSetup() {

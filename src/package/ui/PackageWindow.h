@@ -14,7 +14,7 @@
 #include <optional>
 
 class NumericEntry;
-class PackageSetupPanel;
+class StandingChoicesPanel;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -104,6 +104,8 @@ private:
     void showSetupPanel();
     void confirmSetup();
     void cancelSetup();
+    /// The gross-ups' 27.5 % rule on the fund percentages; the fields show the outcome.
+    void applyFundRule();
     void showPrintFrame();
     void printDone();
     void setButtonsEnabled(bool ok, bool calculate, bool settings, bool print);
@@ -143,5 +145,5 @@ private:
     QLabel* m_onceOffTail = nullptr;
     QLabel* m_warning = nullptr;
     QPushButton* m_print = nullptr;
-    PackageSetupPanel* m_setupPanel = nullptr;
+    StandingChoicesPanel* m_setupPanel = nullptr;
 };

@@ -4,15 +4,16 @@
 #include "controls/DateEntry.h"
 #include "controls/Messages.h"
 #include "controls/WaitCursor.h"
+#include "kit/StandingChoicesPanel.h"
 #include "periodic/CheckError.h"
 #include "periodic/PeriodicMessages.h"
 #include "periodic/PeriodicPrint.h"
 #include "periodic/ui/PeriodicInfoPanel.h"
-#include "periodic/ui/PeriodicSetupPanel.h"
 #include "report/PrintDestination.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 #include "taxcore/SettingsStore.h"
+#include "taxcore/StandingChoices2023.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,9 +140,50 @@ void PeriodicCheckWindow::addButtons() {
 }
 
 void PeriodicCheckWindow::buildPanels() {
-    m_setupPanel = new PeriodicSetupPanel(m_setup, this);
-    connect(m_setupPanel, &PeriodicSetupPanel::confirmed, this, &PeriodicCheckWindow::confirmSetup);
-    connect(m_setupPanel, &PeriodicSetupPanel::cancelled, this, &PeriodicCheckWindow::cancelSetup);
+    // The UIF rates and monthly limit, the skills levy and the travel allowance inclusion rate,
+    // its options on a line of their own.
+    using Panel = StandingChoicesPanel;
+    constexpr double kMaxPercent = StandingChoices2023::kMaxPercent;
+    const QString percent = QStringLiteral("%");
+    Panel::Configuration setup;
+    setup.numbers = {{"Employee UIF portion",
+                      "numEmpEUIF",
+                      &m_setup.employeeUIF,
+                      0,
+                      kMaxPercent,
+                      DisplayMask::ThreeDecimals,
+                      {},
+                      percent},
+                     {"Employer UIF portion",
+                      "numEmpRUIF",
+                      &m_setup.employerUIF,
+                      0,
+                      kMaxPercent,
+                      DisplayMask::ThreeDecimals,
+                      {},
+                      percent},
+                     {"UIF monthly limit",
+                      "numUIFLimit",
+                      &m_setup.uifLimit,
+                      0,
+                      StandingChoices2023::kMaxUifLimit,
+                      DisplayMask::Whole,
+                      "  R",
+                      {}},
+                     {"Skills levy",
+                      "numSkillPercent",
+                      &m_setup.skillLevy,
+                      0,
+                      kMaxPercent,
+                      DisplayMask::ThreeDecimals,
+                      {},
+                      percent}};
+    setup.choices = {Panel::rate8020("Travel allowance inclusion rate :", "optTAIncRate80",
+                                     "optTAIncRate20", m_setup.taIncRate8020)};
+    setup.choicesInRows = false;
+    m_setupPanel = new Panel(std::move(setup), this);
+    connect(m_setupPanel, &Panel::confirmed, this, &PeriodicCheckWindow::confirmSetup);
+    connect(m_setupPanel, &Panel::cancelled, this, &PeriodicCheckWindow::cancelSetup);
     m_infoPanel = new PeriodicInfoPanel(this);
 
     PrintFrameOptions options;
@@ -180,7 +222,7 @@ void PeriodicCheckWindow::showSetupPanel() {
 
 void PeriodicCheckWindow::confirmSetup() {
     PeriodicSetup saved = m_setup;
-    saved.uifLimit = m_setupPanel->uifLimitAsTyped();
+    saved.uifLimit = m_setupPanel->asTyped("numUIFLimit");
     const SettingsStore store(QString::fromStdString(m_context.state.paths.settingsDatabase));
     const QString error = store.savePeriodicSetup(saved);
     m_setupPanel->hide();

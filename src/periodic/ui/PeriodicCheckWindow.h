@@ -17,7 +17,7 @@
 struct CheckError;
 class DateEntry;
 class PeriodicInfoPanel;
-class PeriodicSetupPanel;
+class StandingChoicesPanel;
 class QGridLayout;
 
 /// What every period tax check window shares on top of the calculator kit: its rows of
@@ -103,6 +103,6 @@ private:
     QGridLayout* m_rows = nullptr;
     int m_nextRow = 0;
     PeriodicSetup m_setupBeforePanel; ///< what Escape on the setup panel puts back
-    PeriodicSetupPanel* m_setupPanel = nullptr;
+    StandingChoicesPanel* m_setupPanel = nullptr;
     PeriodicInfoPanel* m_infoPanel = nullptr;
 };

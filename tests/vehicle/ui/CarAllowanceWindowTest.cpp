@@ -169,7 +169,7 @@ TEST_F(CarAllowanceWindow, PrintWritesWhatTheWindowShowsAndRunsTheMethodsReport)
     ASSERT_NE(runner.lastPreviewWindow(), nullptr);
     EXPECT_EQ(runner.lastPreviewWindow()->windowTitle(),
               "Car Allowance - To export printout click on the suitcase button or goto Help");
-    QVariantMap record = recordOf("traveldeduction");
+    QVariantMap record = recordOf(folder.reportDatabase(), "traveldeduction");
     EXPECT_EQ(record["TPName"].toString(), "Thandi Mokoena");
     EXPECT_NEAR(record["tadeduction"].toDouble(), 110791.32, 0.005);
     EXPECT_EQ(record["FCDet"].toString(), "Fuel costs");
@@ -185,15 +185,15 @@ TEST_F(CarAllowanceWindow, PrintWritesWhatTheWindowShowsAndRunsTheMethodsReport)
     type(w, "silgEdit5", "0");
     click(w, "cmdPrint");
     click(w, "cmdVR");
-    EXPECT_EQ(recordOf("traveldeduction")["tadeduction"].toDouble(), 0);
-    EXPECT_EQ(recordOf("traveldeduction")["tatc"].toDouble(), 0);
+    EXPECT_EQ(recordOf(folder.reportDatabase(), "traveldeduction")["tadeduction"].toDouble(), 0);
+    EXPECT_EQ(recordOf(folder.reportDatabase(), "traveldeduction")["tatc"].toDouble(), 0);
 
     // The actual-cost method runs its own report and leaves the deemed fields as they were.
     QTest::mouseClick(w->findChild<QRadioButton*>("Option4"), Qt::LeftButton);
     type(w, "silgEdit6", "85000");
     click(w, "cmdPrint");
     click(w, "cmdVR");
-    record = recordOf("traveldeduction");
+    record = recordOf(folder.reportDatabase(), "traveldeduction");
     EXPECT_EQ(record["totcost"].toDouble(), 85000);
     EXPECT_EQ(record["DateStart"].toString(), "01/03/2022");
     EXPECT_TRUE(renderedText("caeprk.rpt").contains("Total costs"));

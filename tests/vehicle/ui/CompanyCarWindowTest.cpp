@@ -178,7 +178,7 @@ TEST_F(CompanyCarWindow, PrintWritesEveryCarAndTheTotals) {
     EXPECT_EQ(runner.lastPreviewWindow()->windowTitle(),
               "Full use of Company Car - To export printout click on the suitcase button or "
               "goto Help");
-    const std::vector<QVariantMap> rows = rowsOf("compcar");
+    const std::vector<QVariantMap> rows = rowsOf(folder.reportDatabase(), "compcar");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]["CarNum"].toInt(), 1);
     EXPECT_EQ(rows[1]["CMVMaxNum"].toInt(), 2);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/DisplayMask.h"
+#include "kit/CheckPanel.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class NumericEntry;
+class QRadioButton;
+
+/// The setup panel of a calculator family (frame "Setup", `fraSetup`): the standing choices the
+/// family's windows work with (UIF rates and monthly limit, skills levy, the 80/20 inclusion
+/// rates, ...), as number fields and pairs of options. It edits the window's own copy of the
+/// choices as the user types or clicks; "O&K" (`cmdSetupOK`) tells the window, which saves
+/// them and recalculates, and Escape cancels. Tab goes down the fields, then the options.
+class StandingChoicesPanel : public CheckPanel {
+    Q_OBJECT
+public:
+    /// A number the panel edits: its row's caption, the field's name, the window's value it
+    /// edits, the field's limits and mask, and the texts before ("  R") and after ("%") it.
+    struct Number {
+        QString caption;
+        const char* name;
+        double* value;
+        double minimum;
+        double maximum;
+        DisplayMask mask = DisplayMask::ThreeDecimals;
+        QString before;
+        QString after;
+    };
+
+    /// One of a pair of options: its caption, its name and the value it stands for.
+    struct Option {
+        QString caption;
+        const char* name;
+        double value;
+    };
+
+    /// Two options that choose a value, the first being the design choice. A click sets the
+    /// value even on the option already shown; a stored value that is neither option's
+    /// exactly leaves the options as they are, while the window keeps working with it.
+    struct Choice {
+        QString caption;
+        Option first;
+        Option second;
+        std::function<double()> read;
+        std::function<void(double)> write;
+    };
+
+    struct Configuration {
+        std::vector<Number> numbers;
+        std::vector<Choice> choices;
+        /// The number fields' fixed width in pixels; 0 for their natural width.
+        int fieldWidth = 0;
+        /// The options in the rows of the numbers, else each pair on a line of its own below.
+        bool choicesInRows = true;
+    };
+
+    /// "80%" (0.8) and "20%" (0.2), named `namePrefix`80 and `namePrefix`20.
+    static Choice rate8020(const QString& caption, const char* name80, const char* name20,
+                           double& rate);
+    /// "Yes" and "No".
+    static Choice yesNo(const QString& caption, const char* yesName, const char* noName,
+                        bool& answer);
+
+    StandingChoicesPanel(Configuration configuration, QWidget* parent);
+
+    /// Shows the window's values without writing them back: a stored value beyond a field's
+    /// limits stays the window's value until the user changes the field.
+    void showValues();
+    /// Puts the focus in the first field.
+    void focusFirstField();
+
+    /// A number field by its name (null when the panel has none).
+    NumericEntry* numberField(const char* name) const;
+    /// A number field's value as its text reads, kept within the field's limits.
+    double asTyped(const char* name) const;
+
+signals:
+    void confirmed();
+
+private:
+    struct ShownChoice {
+        Choice choice;
+        QRadioButton* first;
+        QRadioButton* second;
+    };
+
+    std::vector<std::pair<NumericEntry*, double*>> m_numbers;
+    std::vector<ShownChoice> m_choices;
+};
