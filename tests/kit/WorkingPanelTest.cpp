@@ -100,7 +100,7 @@ QTableView* linesOf(QWidget* form) {
 }
 
 /// The panel's rows as "text<TAB>figure".
-QStringList rowsOf(QWidget* form) {
+QStringList workingRowsOf(QWidget* form) {
     QStringList rows;
     QTableView* view = linesOf(form);
     if (!view)
@@ -140,13 +140,13 @@ TEST_F(WorkingPanelTest, F2AndItsAccessKeyOpenItAndItFollowsCalculate) {
 
         press(Qt::Key_F2);
         ASSERT_TRUE(form->isWorkingShown());
-        const QStringList first = rowsOf(form);
+        const QStringList first = workingRowsOf(form);
         EXPECT_FALSE(first.isEmpty());
         EXPECT_EQ(first, expectedRows(form->lastWorking()));
 
         typeInto(form, c.field, c.second);
         calculate(form);
-        const QStringList second = rowsOf(form);
+        const QStringList second = workingRowsOf(form);
         EXPECT_NE(second, first) << "the panel shows the new calculation";
         EXPECT_EQ(second, expectedRows(form->lastWorking()));
 
@@ -171,7 +171,7 @@ TEST_F(WorkingPanelTest, ZovorAziShowsTheBracketRebateAndTax) {
     typeInto(form, "sidbEdit1(1)", "40");
     calculate(form);
     press(Qt::Key_F2);
-    const QStringList rows = rowsOf(form);
+    const QStringList rows = workingRowsOf(form);
     for (const char* figure : {"R 115 762.00", "36 %", "R 119 830.00", "R 16 425.00"})
         EXPECT_TRUE(rows.filter(QString("\t") + figure).size() >= 1)
             << figure << "\n"
@@ -205,13 +205,13 @@ TEST_F(WorkingPanelTest, ARefusedCalculationEmptiesIt) {
             typeInto(form, "dtMStartDate", "10/03/2022");
         typeInto(form, c.field, c.good);
         calculate(form);
-        ASSERT_FALSE(rowsOf(form).isEmpty());
+        ASSERT_FALSE(workingRowsOf(form).isEmpty());
         messages.messages.clear();
 
         typeInto(form, c.refusedField, c.refused);
         calculate(form);
         EXPECT_EQ(messages.messages.isEmpty(), !c.told);
-        EXPECT_TRUE(rowsOf(form).isEmpty()) << rowsOf(form).join('\n').toStdString();
+        EXPECT_TRUE(workingRowsOf(form).isEmpty()) << workingRowsOf(form).join('\n').toStdString();
         EXPECT_TRUE(form->lastWorking().empty());
         activeFrame()->close();
         settle();
@@ -225,7 +225,7 @@ TEST_F(WorkingPanelTest, CtrlCCopiesEveryLineOrTheSelectedOnes) {
     press(Qt::Key_F2);
     QTableView* view = linesOf(form);
     ASSERT_NE(view, nullptr);
-    const QStringList rows = rowsOf(form);
+    const QStringList rows = workingRowsOf(form);
     ASSERT_GE(rows.size(), 3);
     view->setFocus();
     view->clearSelection();
