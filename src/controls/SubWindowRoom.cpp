@@ -25,6 +25,19 @@ QRect of(const QWidget* window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QSize lacking(const QWidget* window) {
+    if (!window)
+        return {0, 0};
+    QMdiSubWindow* sub = frameOf(window);
+    // The frame's title bar and borders: what its size hint adds to its calculator's.
+    const bool framed = sub && sub != window && sub->widget() == window;
+    const QSize frame = framed ? sub->sizeHint() - window->sizeHint() : QSize(0, 0);
+    const QSize wanted = window->sizeHint() + frame;
+    const QRect room = of(window);
+    return {std::max(0, wanted.width() - room.width()),
+            std::max(0, wanted.height() - room.height())};
+}
+
 void keepInside(QWidget* window) {
     QMdiSubWindow* sub = frameOf(window);
     if (!sub || !sub->mdiArea())

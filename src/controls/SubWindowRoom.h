@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -11,6 +12,10 @@ namespace SubWindowRoom {
 /// The room of the window (a calculator, or the child window that frames it), in the
 /// coordinates its frame is moved in.
 QRect of(const QWidget* window);
+
+/// How much wider and higher than its room the window (with its frame in the main window) would
+/// be at the size its layout wants; zero where it fits.
+QSize lacking(const QWidget* window);
 
 /// Moves the child window that frames `window` left and up as far as it must to lie inside
 /// its room; nothing for a window outside the main window.

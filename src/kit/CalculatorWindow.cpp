@@ -131,6 +131,10 @@ bool CalculatorWindow::isWorkingShown() const {
     return m_workingPanel && m_workingPanel->isVisibleTo(this);
 }
 
+int CalculatorWindow::workingGivenUp() const {
+    return isWorkingShown() ? WorkingPanel::kPreferredWidth - m_workingPanel->maximumWidth() : 0;
+}
+
 void CalculatorWindow::setWorkingShown(bool shown) {
     if (m_workingButton && m_workingButton->isChecked() != shown) {
         const QSignalBlocker quiet(m_workingButton);
@@ -140,12 +144,11 @@ void CalculatorWindow::setWorkingShown(bool shown) {
         return;
     if (!m_workingPanel)
         placeWorkingPanel();
-    if (shown) {
+    if (shown)
         m_workingPanel->showLines(m_working.lines());
-        m_workingPanel->setFixedWidth(workingPanelWidth());
-    }
     m_workingPanel->setVisible(shown);
     fitToShownLayout();
+    emit workingShownChanged(shown);
 }
 
 void CalculatorWindow::placeWorkingPanel() {
@@ -181,13 +184,14 @@ void CalculatorWindow::placeWorkingPanel() {
         setTabOrder(m_workingButton, m_workingPanel->view());
 }
 
-int CalculatorWindow::workingPanelWidth() const {
-    const QRect room = SubWindowRoom::of(this);
-    const QWidget* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const int frame = sub ? sub->width() - width() : 0;
-    const int spacing = layout() ? std::max(0, layout()->spacing()) : 0;
-    const int free = room.width() - width() - frame - spacing;
-    return std::clamp(free, WorkingPanel::kNarrowestWidth, WorkingPanel::kPreferredWidth);
+void CalculatorWindow::fitWorkingPanel() {
+    m_workingPanel->setFixedWidth(WorkingPanel::kPreferredWidth);
+    if (layout())
+        layout()->activate();
+    const int tooWide = SubWindowRoom::lacking(this).width();
+    m_workingPanel->setFixedWidth(std::clamp(WorkingPanel::kPreferredWidth - tooWide,
+                                             WorkingPanel::kNarrowestWidth,
+                                             WorkingPanel::kPreferredWidth));
 }
 
 bool CalculatorWindow::printWithWorking(PrintJob job) {
@@ -292,11 +296,13 @@ void CalculatorWindow::focusToType(QWidget* field) {
 }
 
 void CalculatorWindow::fitToShownLayout() {
+    if (isWorkingShown())
+        fitWorkingPanel();
     if (layout())
         layout()->activate();
     adjustSize();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->adjustSize();
+        sub->resize(sub->sizeHint());
         SubWindowRoom::keepInside(sub);
     }
 }

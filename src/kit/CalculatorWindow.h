@@ -73,8 +73,19 @@ public:
     /// inside the main window's area.
     void setWorkingShown(bool shown);
     bool isWorkingShown() const;
+    /// The room the open panel gives up below its preferred width (0 when closed).
+    int workingGivenUp() const;
     /// The working of the last calculation (no lines after a refused one).
     const Working& lastWorking() const { return m_working; }
+
+    /// Sizes the window, and its frame in the main window, to the layout it shows now, inside
+    /// the main window's area: an open "Working" panel narrows as far as the window must (down
+    /// to its narrowest), and the frame moves left and up as far as it must.
+    void fitToShownLayout();
+
+signals:
+    /// The "Working" panel opened or closed, and the window was fitted to it.
+    void workingShownChanged(bool shown);
 
 protected:
     CalculatorWindow(CalculatorContext& context, Identity identity, QWidget* parent,
@@ -108,9 +119,6 @@ protected:
 
     /// The button F1 presses instead of opening the help (the tax checks' information).
     void setInformationButton(QAbstractButton* button);
-
-    /// Sizes the window, and its frame in the main window, to the layout it shows now.
-    void fitToShownLayout();
 
     /// Adds controls to the rows' Tab order, after those added before.
     void addToRows(std::initializer_list<QWidget*> controls);
@@ -154,8 +162,8 @@ private:
     void watchActivation();
     /// Makes the panel and sets it beside the window's own layout.
     void placeWorkingPanel();
-    /// The width the panel may take beside the window inside the main window's area.
-    int workingPanelWidth() const;
+    /// Gives the open panel its preferred width less what the window lacks in its room.
+    void fitWorkingPanel();
 
     Identity m_identity;
     Activation m_activation;

@@ -16,9 +16,10 @@ class QTableView;
 class WorkingPanel : public QFrame {
     Q_OBJECT
 public:
-    /// The width the panel takes where there is room, and the least it narrows to.
+    /// The width the panel takes where there is room, and the least it narrows to (its lines
+    /// then scroll sideways) where the window's other panels have given up all they can.
     static constexpr int kPreferredWidth = 440;
-    static constexpr int kNarrowestWidth = 220;
+    static constexpr int kNarrowestWidth = 100;
 
     explicit WorkingPanel(QWidget* parent = nullptr);
 

@@ -1,20 +1,18 @@
 #include "finance/ui/ChartPanel.h"
 
 #include "controls/SubWindowRoom.h"
+#include "kit/CalculatorWindow.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) {
+ChartPanel::ChartPanel(CalculatorWindow* window) : QWidget(window), m_window(window) {
     setObjectName(QStringLiteral("chartPanel"));
     m_toggle = new QToolButton(this);
     m_toggle->setObjectName(QStringLiteral("cmdCharts"));
@@ -37,6 +35,11 @@ ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_toggle);
     layout->addWidget(m_content);
     m_toggle->setText(QStringLiteral("\u00bb\nC\nh\na\nr\nt\ns"));
+    // The two panels share the room: the charts fit again around the working.
+    connect(window, &CalculatorWindow::workingShownChanged, this, [this] {
+        if (m_expanded)
+            fitWindow();
+    });
 }
 
 QChart* ChartPanel::chart(int index) const {
@@ -75,43 +78,36 @@ void ChartPanel::setExpanded(bool expanded) {
     emit resized();
 }
 
-void ChartPanel::fitWindow() {
-    QWidget* window = parentWidget();
-    if (!window || !window->layout())
-        return;
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    // What the sub-window adds around the calculator: its title bar and borders.
-    const QSize frame = sub ? sub->size() - window->size() : QSize(0, 0);
+void ChartPanel::setChartSize(QSize size) {
+    m_chartSize = size;
+    for (QChartView* view : m_views)
+        view->setFixedSize(m_chartSize);
+    updateSizeHint();
+}
 
+void ChartPanel::updateSizeHint() {
+    // The window's layout measures the panel now, not when the posted layout requests arrive.
+    m_chartsLayout->activate();
+    m_content->updateGeometry();
+    layout()->activate();
+    updateGeometry();
+}
+
+void ChartPanel::fitWindow() {
+    setChartSize(kChartSize);
     if (m_expanded) {
-        // The room the window lacks with its charts at their full size.
-        m_chartSize = kChartSize;
-        for (QChartView* view : m_views)
-            view->setFixedSize(m_chartSize);
-        window->layout()->activate();
-        const QSize full = window->sizeHint() + frame;
-        const QRect area = SubWindowRoom::of(window);
+        // The charts give up their room first, down to their smallest, then the "Working" panel:
+        // what the window lacks with the working at its preferred width.
+        const QSize lacking =
+            SubWindowRoom::lacking(m_window) + QSize(m_window->workingGivenUp(), 0);
         const int charts = std::max(1, int(m_views.size()));
-        const int tooWide = std::max(0, full.width() - area.width());
-        const int tooHigh = std::max(0, full.height() - area.height());
-        // The charts give it up, down to their smallest size.
-        const double byWidth = double(kChartSize.width() - tooWide) / kChartSize.width();
-        const double byHeight =
-            double(kChartSize.height() * charts - tooHigh) / (kChartSize.height() * charts);
+        const double byWidth = double(kChartSize.width() - lacking.width()) / kChartSize.width();
+        const double byHeight = double(kChartSize.height() * charts - lacking.height()) /
+                                (kChartSize.height() * charts);
         const double scale =
             std::clamp(std::min(byWidth, byHeight),
                        double(kSmallestChartSize.width()) / kChartSize.width(), 1.0);
-        m_chartSize = QSize(int(kChartSize.width() * scale), int(kChartSize.height() * scale));
-        for (QChartView* view : m_views)
-            view->setFixedSize(m_chartSize);
+        setChartSize(QSize(int(kChartSize.width() * scale), int(kChartSize.height() * scale)));
     }
-    window->layout()->activate();
-    window->adjustSize();
-    if (!sub)
-        return;
-    sub->resize(window->size() + frame);
-    if (!m_expanded)
-        return;
-    // Inside the main window's area: moved left (and up) as far as the window must.
-    SubWindowRoom::keepInside(sub);
+    m_window->fitToShownLayout();
 }

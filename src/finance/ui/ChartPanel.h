@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QWidget>
 
+class CalculatorWindow;
 class QChart;
 class QChartView;
 class QToolButton;
@@ -13,7 +14,8 @@ class QVBoxLayout;
 /// "Charts" button shows; expanded, the charts stand one above the other. It never covers the
 /// calculator's fields. Expanded, it takes its room inside the main window: the calculator's
 /// sub-window moves left as far as it must and the charts shrink until the whole window fits
-/// the main window's area (or the screen); collapsed, the window has its own size again.
+/// the main window's area (or the screen), before its "Working" panel narrows; collapsed, the
+/// window has its own size again. Opening or closing the "Working" panel fits the charts again.
 class ChartPanel : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +23,7 @@ public:
     static constexpr QSize kChartSize{420, 210};
     static constexpr QSize kSmallestChartSize{210, 105};
 
-    explicit ChartPanel(QWidget* parent = nullptr);
+    explicit ChartPanel(CalculatorWindow* window);
 
     /// Shows these charts in place of the previous ones; the panel owns them.
     void setCharts(const QList<QChart*>& charts);
@@ -42,7 +44,10 @@ signals:
 private:
     /// Sizes the charts to the room the window has, then the window (and its sub-window).
     void fitWindow();
+    void setChartSize(QSize size);
+    void updateSizeHint();
 
+    CalculatorWindow* m_window;
     QToolButton* m_toggle;
     QWidget* m_content;
     QVBoxLayout* m_chartsLayout;
