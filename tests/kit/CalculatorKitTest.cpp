@@ -202,9 +202,6 @@ TEST_F(CalculatorKit, ARefusedFinanceCalculationLeavesNoEarlierResult) {
 // A window opens ready to type: the focus is in the first field of its rows that takes it.
 TEST_F(CalculatorKit, EveryWindowOpensOnItsFirstRow) {
     for (QAction* command : calculatorCommands()) {
-        // The company car's fields wait for a first car.
-        if (command->objectName() == "mnuCompCar")
-            continue;
         SCOPED_TRACE(command->objectName().toStdString());
         command->trigger();
         settle();
@@ -218,11 +215,24 @@ TEST_F(CalculatorKit, EveryWindowOpensOnItsFirstRow) {
                 first = control->objectName();
                 break;
             }
+        // The company car's fields wait for a first car: "&Add" makes it.
+        if (first.isEmpty() && command->objectName() == "mnuCompCar")
+            first = "cmdAdd";
         ASSERT_FALSE(first.isEmpty());
         EXPECT_EQ(focusName(), first);
         activeFrame()->close();
         settle();
     }
+}
+
+TEST_F(CalculatorKit, CompanyCarOpensOnTheRegistrationOnceACarShows) {
+    QWidget* form = open("mnuCompCar");
+    form->findChild<QPushButton*>("cmdAdd")->click();
+    type(form, "txtCCRegNumber", "CA 123");
+    activeFrame()->close();
+    settle();
+    open("mnuCompCar");
+    EXPECT_EQ(focusName(), "txtCCRegNumber");
 }
 
 TEST_F(CalculatorKit, CompanyCarTabGoesFromTheYearToThePrice) {

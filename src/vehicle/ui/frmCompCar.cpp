@@ -529,6 +529,19 @@ void frmCompCar::open() {
         ->setEnabled(m_registration->isEnabled() && m_cars.autoSplit == 0 && !noCars);
     m_calculate->setEnabled(true);
     setCaption();
+    focusFirstEnabled();
+}
+
+void frmCompCar::focusFirstEnabled() {
+    // The first field a car lets the clerk type in; without a car, "&Add" that makes one.
+    for (QWidget* control : rowControls()) {
+        if (control->isEnabled() && !control->isHidden() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus();
+            return;
+        }
+    }
+    m_add->setFocus();
 }
 
 void frmCompCar::calculate() {

@@ -62,6 +62,8 @@ private:
     void setCaption();
 
     void open();
+    /// Gives the focus to the first row the clerk may type in, or to "&Add" while there is no car.
+    void focusFirstEnabled();
     void add();
     void deleteCar();
     void move(bool forward);
