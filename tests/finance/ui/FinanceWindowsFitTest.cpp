@@ -83,8 +83,9 @@ TEST_F(LoansFit, ChartsTakeTheirRoomInsideTheMainWindowAndFoldingRestoresTheSize
     state.loan.principal = 1500000;
     state.loan.period = 600;
     state.loan.rate = 11.75;
-    // A roomy main window, and one too small for the charts at their full size.
-    for (const QSize areaSize : {QSize(1600, 1000), QSize(820, 520)}) {
+    // A roomy main window, and one too small for the charts at their full size (yet wide enough
+    // for the form beside the charts at their smallest).
+    for (const QSize areaSize : {QSize(1600, 1000), QSize(960, 520)}) {
         SCOPED_TRACE(areaSize.width());
         QMdiArea area;
         area.resize(areaSize);
