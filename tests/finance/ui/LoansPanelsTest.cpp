@@ -83,3 +83,21 @@ INSTANTIATE_TEST_SUITE_P(EitherOrder, LoansPanels, ::testing::Values(Panel::Work
                          [](const auto& info) {
                              return info.param == Panel::Working ? "WorkingFirst" : "ChartsFirst";
                          });
+
+// On a screen-sized main window the working narrows before the charts shrink: the charts keep
+// the whole size at which their labels read, and the window stays inside the area.
+TEST_F(LoansPanels, OnAScreenSizedWindowTheWorkingNarrowsBeforeTheChartsShrink) {
+    window->resize(1280, 1000);
+    settle();
+    toggle(Panel::Charts);
+    ASSERT_EQ(charts->chartSize(), ChartPanel::kChartSize) << "room for the charts alone";
+    toggle(Panel::Working);
+    EXPECT_EQ(charts->chartSize(), ChartPanel::kChartSize);
+    expectFitted("both panels open");
+    toggle(Panel::Working);
+    toggle(Panel::Charts);
+    toggle(Panel::Charts); // the charts opened while the working is folded, then the working
+    toggle(Panel::Working);
+    EXPECT_EQ(charts->chartSize(), ChartPanel::kChartSize);
+    expectFitted("both panels open again");
+}
