@@ -131,8 +131,8 @@ bool CalculatorWindow::isWorkingShown() const {
     return m_workingPanel && m_workingPanel->isVisibleTo(this);
 }
 
-int CalculatorWindow::workingGivenUp() const {
-    return isWorkingShown() ? WorkingPanel::kPreferredWidth - m_workingPanel->maximumWidth() : 0;
+int CalculatorWindow::workingRoomToGive() const {
+    return isWorkingShown() ? m_workingPanel->maximumWidth() - WorkingPanel::kNarrowestWidth : 0;
 }
 
 void CalculatorWindow::setWorkingShown(bool shown) {

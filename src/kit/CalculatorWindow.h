@@ -73,8 +73,9 @@ public:
     /// inside the main window's area.
     void setWorkingShown(bool shown);
     bool isWorkingShown() const;
-    /// The room the open panel gives up below its preferred width (0 when closed).
-    int workingGivenUp() const;
+    /// How much narrower the open panel can still become (0 when closed): the room it can give
+    /// to the window's other panels before they shrink.
+    int workingRoomToGive() const;
     /// The working of the last calculation (no lines after a refused one).
     const Working& lastWorking() const { return m_working; }
 

@@ -2,7 +2,6 @@
 
 #include "controls/SubWindowRoom.h"
 #include "kit/CalculatorWindow.h"
-#include "kit/WorkingPanel.h"
 
 #include <QChart>
 #include <QChartView>
@@ -99,12 +98,8 @@ void ChartPanel::fitWindow() {
     if (m_expanded) {
         // The "Working" panel gives up its room first, down to its narrowest (its lines wrap
         // and scroll), then the charts, down to their smallest: shrunk charts lose their labels.
-        // What the window lacks with the working at its narrowest:
-        const int workingCanGive = m_window->isWorkingShown() ? WorkingPanel::kPreferredWidth -
-                                                                    WorkingPanel::kNarrowestWidth
-                                                              : 0;
-        const QSize lacking = SubWindowRoom::lacking(m_window) +
-                              QSize(m_window->workingGivenUp() - workingCanGive, 0);
+        const QSize lacking =
+            SubWindowRoom::lacking(m_window) - QSize(m_window->workingRoomToGive(), 0);
         const int charts = std::max(1, int(m_views.size()));
         const double byWidth = double(kChartSize.width() - lacking.width()) / kChartSize.width();
         const double byHeight = double(kChartSize.height() * charts - lacking.height()) /
