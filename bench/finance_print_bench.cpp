@@ -1,7 +1,8 @@
 // The loan printout at its largest: a 600-month loan with its monthly amortisation (its column
 // headings repeated on every page), charts drawn offscreen and the report rendered to a PDF file
-// (goal: under 200 ms of CPU time), and the two parts of it apart: the print job with its
-// charts, and the report written from it.
+// (goal: under 200 ms), and its parts apart: the print job with its charts, the report written
+// from it, and that report's two halves (laid out; written as a PDF). With
+// TRELVAN_BENCH_KEEP_PDF=FILE the laid-out report's PDF is kept there to be looked at.
 #include "finance/LoanPrint.h"
 #include "finance/ui/FinanceJobs.h"
 #include "report/ReportRenderer.h"
@@ -68,6 +69,52 @@ void BM_LoanReportFromAReadyJob(benchmark::State& state) {
     }
 }
 
+/// The report laid out from a ready job: its record and rows written and read back, the layout
+/// filled in and laid out on pages, with no PDF written.
+void BM_LoanReportLaidOut(benchmark::State& state) {
+    const BenchFolder folder;
+    const PrintJob job = longLoanJob();
+    for (auto _ : state) {
+        QString error;
+        auto document =
+            ReportRenderer::buildPrint(job, folder.path(), folder.file("Crysprin.db"), error);
+        if (!document)
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(document);
+    }
+}
+
+/// A laid-out report written as a PDF.
+void BM_LoanReportPdfWritten(benchmark::State& state) {
+    const BenchFolder folder;
+    const PrintJob job = longLoanJob();
+    QString error;
+    const auto document =
+        ReportRenderer::buildPrint(job, folder.path(), folder.file("Crysprin.db"), error);
+    if (!document) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const QString pdf = folder.file("loan.pdf");
+    for (auto _ : state) {
+        const QString written = document->writePdf(pdf);
+        if (!written.isEmpty())
+            state.SkipWithError(qPrintable(written));
+    }
+    if (const QByteArray keep = qgetenv("TRELVAN_BENCH_KEEP_PDF"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
+}
+
+BENCHMARK(BM_LoanReportLaidOut)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoanReportPdfWritten)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoanWith600MonthsAndChartsToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

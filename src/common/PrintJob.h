@@ -4,14 +4,18 @@
 #include "common/PrintRecord.h"
 #include "common/WorkingLine.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-/// A picture a report shows (a chart), as PNG data. The report layout places it by its name:
-/// <img src="chart:NAME" width="..." height="...">.
+/// A picture a report shows (a chart), as its pixels: no compressing and uncompressing on its
+/// way from the calculator to the page, which the PDF does once. The report layout places it by
+/// its name: <img src="chart:NAME" width="..." height="...">.
 struct ReportImage {
     std::string name;
-    std::string png;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels; ///< row by row from the top, each 0xffRRGGBB
 };
 
 /// One print of a calculator, ready for the report engine: what it writes into the report data

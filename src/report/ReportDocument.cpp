@@ -1,6 +1,7 @@
 #include "report/ReportDocument.h"
 
 #include "report/ReportPage.h"
+#include "report/ReportRowList.h"
 #include "storage/OutputFailure.h"
 #include "storage/OutputFile.h"
 
@@ -18,10 +19,12 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -74,41 +77,53 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
         m_document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:") + name),
                                image);
     m_document.setHtml(html);
+    ReportRowList::setTabStops(m_document, html);
     // The whole text is laid out before any block moves to a next page: a page break set on
     // a layout still being made piece by piece leaves it ending at the break's page, and every
     // page after it would be lost.
     m_document.documentLayout()->documentSize();
     keepHeadingsWithTheirText(m_document);
-    keepTablesOffPageFoot();
+    keepListsOffPageFoot();
+    ReportRowList::repeatHeadings(m_document);
 }
 
 int ReportDocument::pageOf(double y) {
     return int(std::floor(y / ReportPage::kBodyHeight));
 }
 
-void ReportDocument::keepTablesOffPageFoot() {
-    QAbstractTextDocumentLayout* layout = m_document.documentLayout();
-    // Earlier tables move later ones, so each is looked at once the ones above it are placed.
-    const QList<QTextFrame*> frames = m_document.rootFrame()->childFrames();
-    for (QTextFrame* frame : frames) {
+void ReportDocument::keepListsOffPageFoot() {
+    // A list begins on paper with the paragraph above it, and keeps its heading and its first
+    // rows with it: the block above and the last block kept, in the order of the text.
+    std::vector<std::pair<QTextBlock, QTextBlock>> lists;
+    for (QTextFrame* frame : m_document.rootFrame()->childFrames()) {
         auto* table = qobject_cast<QTextTable*>(frame);
         if (!table)
             continue;
         const int headingRows = table->format().headerRowCount();
         const int lastKept = std::min(table->rows(), headingRows + kRowsKeptWithHeading) - 1;
-        if (lastKept < 0)
+        if (lastKept >= 0)
+            lists.emplace_back(m_document.findBlock(table->firstPosition()).previous(),
+                               table->cellAt(lastKept, 0).lastCursorPosition().block());
+    }
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        if (block.userState() == ReportRowList::kHeading)
+            lists.emplace_back(block.previous(),
+                               ReportRowList::lastOfFirstRows(block, kRowsKeptWithHeading));
+    std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
+        return a.second.position() < b.second.position();
+    });
+
+    QAbstractTextDocumentLayout* layout = m_document.documentLayout();
+    // Earlier lists move later ones, so each is looked at once the ones above it are placed.
+    for (const auto& [above, lastKept] : lists) {
+        if (!above.isValid())
             continue;
-        // The table begins on paper with the paragraph that heads it.
-        const QTextBlock heading = m_document.findBlock(table->firstPosition()).previous();
-        if (!heading.isValid())
-            continue;
-        const double top = layout->blockBoundingRect(heading).top();
-        const QTextBlock lastKeptBlock = table->cellAt(lastKept, 0).lastCursorPosition().block();
-        const double keptBottom = layout->blockBoundingRect(lastKeptBlock).bottom();
+        const double top = layout->blockBoundingRect(above).top();
+        const double keptBottom = layout->blockBoundingRect(lastKept).bottom();
         if (pageOf(top) == pageOf(keptBottom - 1))
             continue;
-        // The heading and the table go to the next page together.
-        QTextCursor before(heading);
+        // The paragraph above and the list go to the next page together.
+        QTextCursor before(above);
         QTextBlockFormat breakBefore;
         breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         before.mergeBlockFormat(breakBefore);

@@ -104,6 +104,17 @@ QString fillInLayout(const QString& reportFile, const QString& databasePath, con
     return QString::fromStdString(html);
 }
 
+/// The picture as a QImage of its own (the report may outlive the print job).
+QImage pictureOf(const ReportImage& image) {
+    const auto size =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != size)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  image.width * int(sizeof(std::uint32_t)), QImage::Format_RGB32)
+        .copy();
+}
+
 std::unique_ptr<ReportDocument> buildDocument(const QString& reportFile,
                                               const QString& databasePath, const PrintJob* job,
                                               const QString& title, QString& error,
@@ -115,8 +126,7 @@ std::unique_ptr<ReportDocument> buildDocument(const QString& reportFile,
     QList<QPair<QString, QImage>> images;
     if (job)
         for (const ReportImage& image : job->images)
-            images.append({QString::fromStdString(image.name),
-                           QImage::fromData(QByteArray::fromStdString(image.png), "PNG")});
+            images.append({QString::fromStdString(image.name), pictureOf(image)});
     return std::make_unique<ReportDocument>(html, title, printDate, images,
                                             job ? job->language : PrintLanguage::English);
 }

@@ -72,11 +72,23 @@ TEST(ReportPages, TheLoanScheduleRepeatsItsHeadingsOnEveryPageItRunsOver) {
 
 namespace {
 
-/// A layout of `lines` lines of text, then a heading and a table of the Amort rows.
+/// A layout of `lines` lines of text, then a heading and the Amort rows under their headings:
+/// as a table, or as a row list (a paragraph a row, its cells at tab stops).
+using ScheduleLayout = QString (*)(int lines);
+
 QString tableAfterLines(int lines) {
     return QStringLiteral("<p>Line</p>").repeated(lines) +
            "<p>Schedule heading</p><table><thead><tr><td>Month</td><td>Capital</td></tr></thead>"
            "{{#Amort}}<tr><td>Row{{Year}}</td><td>{{Capital}}</td></tr>{{/Amort}}</table>";
+}
+
+QString rowListAfterLines(int lines) {
+    return QStringLiteral("<p>Line</p>").repeated(lines) +
+           "<p>Schedule heading</p>"
+           "<p style=\"-qt-user-state: 1; -trelvan-tabs: left 200; white-space: pre\">"
+           "Month&#9;Capital</p>{{#Amort}}"
+           "<p style=\"-qt-user-state: 2; -trelvan-tabs: right 300; white-space: pre\">"
+           "Row{{Year}}&#9;{{Capital}}</p>{{/Amort}}";
 }
 
 PrintJob scheduleJob(const char* reportFile) {
@@ -88,16 +100,24 @@ PrintJob scheduleJob(const char* reportFile) {
     return job;
 }
 
+class ScheduleStart : public ::testing::TestWithParam<ScheduleLayout> {};
+
+INSTANTIATE_TEST_SUITE_P(TableOrRowList, ScheduleStart,
+                         ::testing::Values(&tableAfterLines, &rowListAfterLines),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "Table" : "RowList");
+                         });
+
 } // namespace
 
-TEST(ReportPages, ATableNeverStartsAtAPageFoot) {
+TEST_P(ScheduleStart, NeverAtAPageFoot) {
     TestProgramFolder folder;
     const PrintJob job = scheduleJob("foot.rpt");
-    // Whatever the text above it, the heading, the table's headings and its first three rows
-    // stand together on one page: the lines move the table across the foot of page 1.
+    // Whatever the text above it, the heading, the schedule's headings and its first three rows
+    // stand together on one page: the lines move the schedule across the foot of page 1.
     for (int lines = 24; lines <= 40; ++lines) {
         SCOPED_TRACE(lines);
-        writeFile(folder.file("foot.rpt"), tableAfterLines(lines));
+        writeFile(folder.file("foot.rpt"), GetParam()(lines));
         const QString pdf = folder.file("foot.pdf");
         ASSERT_EQ(ReportRenderer::renderPrintPdf(job, folder.path(), folder.reportDatabase(), pdf),
                   QString());
@@ -108,12 +128,15 @@ TEST(ReportPages, ATableNeverStartsAtAPageFoot) {
         ASSERT_NE(withHeading, pages.end());
         EXPECT_TRUE(withHeading->contains("ScheduleheadingMonthCapitalRow1100.00Row2200.00Row3"))
             << pages.join("|").toStdString();
+        // Every page the rows run onto starts with their headings.
+        for (auto page = withHeading + 1; page != pages.end(); ++page)
+            EXPECT_TRUE(page->startsWith("MonthCapitalRow")) << pages.join("|").toStdString();
     }
 }
 
-TEST(ReportPages, ATableWithRoomForItsFirstRowsStaysWhereItIs) {
+TEST_P(ScheduleStart, WithRoomForItsFirstRowsStaysWhereItIs) {
     TestProgramFolder folder;
-    writeFile(folder.file("room.rpt"), tableAfterLines(20));
+    writeFile(folder.file("room.rpt"), GetParam()(20));
     const QString pdf = folder.file("room.pdf");
     ASSERT_EQ(ReportRenderer::renderPrintPdf(scheduleJob("room.rpt"), folder.path(),
                                              folder.reportDatabase(), pdf),

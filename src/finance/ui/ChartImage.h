@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QSize>
+#include "common/PrintJob.h"
 
-#include <string>
+#include <QSize>
 
 class QChart;
 
@@ -10,8 +10,8 @@ class QChart;
 namespace ChartImage {
 
 /// The chart laid out at `size` (CSS pixels, as the report places it) and drawn at twice that
-/// resolution, as PNG data. Takes ownership of the chart. Needs a QApplication (any platform,
-/// offscreen too).
-std::string png(QChart* chart, QSize size);
+/// resolution, as the picture `name` of a print. Takes ownership of the chart. Needs a
+/// QApplication (any platform, offscreen too).
+ReportImage picture(const char* name, QChart* chart, QSize size);
 
 } // namespace ChartImage

@@ -28,12 +28,11 @@ std::optional<PrintJob> loan(LoanMode mode, const LoanFigures& figures, bool tot
         job.rowTable = LoanPrint::kAmortTable;
         job.rows = std::move(printout->amortRows);
         if (const auto months = Amortisation::monthly(figures))
-            job.images.push_back(
-                {kBalanceChart, ChartImage::png(FinanceCharts::balanceChart(*months), kChartSize)});
+            job.images.push_back(ChartImage::picture(
+                kBalanceChart, FinanceCharts::balanceChart(*months), kChartSize));
         if (const auto years = Amortisation::annualForPrint(figures))
-            job.images.push_back(
-                {kYearlyChart,
-                 ChartImage::png(FinanceCharts::yearlyChart(years->rows), kChartSize)});
+            job.images.push_back(ChartImage::picture(
+                kYearlyChart, FinanceCharts::yearlyChart(years->rows), kChartSize));
     }
     return job;
 }
@@ -51,8 +50,8 @@ PrintJob record(const char* table, PrintRecord record, const ReportTarget& repor
 PrintJob comparison(PrintRecord printRecord, const LoanComparison& comparison) {
     PrintJob job = record(FinancePrint::kLoanComparisonTable, std::move(printRecord),
                           FinancePrint::kLoanComparisonReport);
-    job.images.push_back({kComparisonChart,
-                          ChartImage::png(FinanceCharts::comparisonChart(comparison), kChartSize)});
+    job.images.push_back(ChartImage::picture(
+        kComparisonChart, FinanceCharts::comparisonChart(comparison), kChartSize));
     return job;
 }
 
