@@ -264,12 +264,23 @@ void CalculatorWindow::applyRowOrder(const QList<QWidget*>& buttons) {
 }
 
 void CalculatorWindow::declareResults(std::vector<NumericEntry*> fields) {
-    m_results.insert(m_results.end(), fields.begin(), fields.end());
+    for (NumericEntry* field : fields)
+        declareResult(field, {});
+}
+
+void CalculatorWindow::declareResult(NumericEntry* field, std::function<double()> shows) {
+    m_results.push_back({field, std::move(shows)});
+}
+
+void CalculatorWindow::showDeclaredResults() {
+    for (const DeclaredResult& result : m_results)
+        if (result.shows)
+            result.field->setValue(result.shows());
 }
 
 void CalculatorWindow::clearResults() {
-    for (NumericEntry* field : m_results)
-        showQuietly(field, 0);
+    for (const DeclaredResult& result : m_results)
+        showQuietly(result.field, 0);
     clearWorking();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -143,6 +144,11 @@ protected:
 
     /// The fields that show the results of a calculation.
     void declareResults(std::vector<NumericEntry*> fields);
+    /// A field that shows a result of a calculation, with the figure it shows (none where the
+    /// window shows it itself).
+    void declareResult(NumericEntry* field, std::function<double()> shows);
+    /// After a calculation: every result declared with its figure shows it.
+    void showDeclaredResults();
     /// After a refused calculation: every declared result field shows 0, so no result of
     /// earlier inputs stands beside the new ones, and the working is emptied.
     void clearResults();
@@ -160,6 +166,13 @@ protected:
     CalculatorContext& m_context;
 
 private:
+    friend class RowGrid; // it adds the rows it makes to the Tab order and the results
+
+    struct DeclaredResult {
+        NumericEntry* field;
+        std::function<double()> shows;
+    };
+
     void watchActivation();
     /// Makes the panel and sets it beside the window's own layout.
     void placeWorkingPanel();
@@ -171,7 +184,7 @@ private:
     std::vector<std::pair<Command, QPushButton*>> m_commands;
     PrintFrame* m_printFrame = nullptr;
     QAbstractButton* m_informationButton = nullptr;
-    std::vector<NumericEntry*> m_results;
+    std::vector<DeclaredResult> m_results;
     Working m_working;
     WorkingPanel* m_workingPanel = nullptr;
     QPushButton* m_workingButton = nullptr;

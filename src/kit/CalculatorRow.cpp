@@ -1,0 +1,58 @@
+#include "kit/CalculatorRow.h"
+
+#include <utility>
+
+CalculatorRow CalculatorRow::made(const QString& label, const QString& objectName, Field field,
+                                  bool rand, DisplayMask mask) {
+    CalculatorRow row;
+    row.label = label;
+    row.objectName = objectName;
+    row.field = field;
+    row.rand = rand;
+    row.mask = mask;
+    return row;
+}
+
+CalculatorRow CalculatorRow::wholeRand(const QString& label, const QString& objectName,
+                                       double& mirror) {
+    CalculatorRow row = made(label, objectName, Field::WholeRand, true, DisplayMask::Whole);
+    row.store = [&mirror](double v) { mirror = v; };
+    return row;
+}
+
+CalculatorRow CalculatorRow::randAndCents(const QString& label, const QString& objectName,
+                                          double& mirror) {
+    CalculatorRow row =
+        made(label, objectName, Field::RandAndCents, true, DisplayMask::TwoDecimals);
+    row.store = [&mirror](double v) { mirror = v; };
+    return row;
+}
+
+CalculatorRow CalculatorRow::date(const QString& label, const QString& objectName, int& mirror) {
+    CalculatorRow row = made(label, objectName, Field::Date, false, DisplayMask::Whole);
+    row.storeDate = [&mirror](int serial) { mirror = serial; };
+    return row;
+}
+
+CalculatorRow CalculatorRow::result(const QString& label, const QString& objectName,
+                                    DisplayMask mask, const double& source) {
+    CalculatorRow row = made(label, objectName, Field::Result, true, mask);
+    row.shows = [&source] { return source; };
+    return row;
+}
+
+CalculatorRow CalculatorRow::withoutRand() && {
+    rand = false;
+    return std::move(*this);
+}
+
+CalculatorRow CalculatorRow::shownAs(DisplayMask shownMask) && {
+    mask = shownMask;
+    return std::move(*this);
+}
+
+CalculatorRow CalculatorRow::within(double lowest, double highest) && {
+    minimum = lowest;
+    maximum = highest;
+    return std::move(*this);
+}

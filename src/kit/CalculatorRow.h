@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/DisplayMask.h"
+#include "common/FieldLimits.h"
+
+#include <QString>
+
+#include <functional>
+#include <limits>
+
+/// One row of a calculator window as the window's table declares it: the label the clerk reads,
+/// the control's object name, the kind of field with its limits and display mask, and its
+/// mirror: where a typed value goes at once, or, for a result, the figure it shows after a
+/// calculation. RowGrid makes the rows of a table.
+struct CalculatorRow {
+    enum class Field {
+        WholeRand,    ///< an amount typed in whole rand
+        RandAndCents, ///< an amount typed in rand and cents
+        Count,        ///< a whole number of a 16-bit count (age, beneficiaries, days)
+        Date,         ///< a "dd/mm/yyyy" date
+        Result,       ///< a figure the calculation shows; it takes no typing and no Tab
+    };
+
+    QString label; ///< as the window shows it
+    QString objectName;
+    Field field = Field::WholeRand;
+    bool rand = true; ///< an "R" stands before the field
+    DisplayMask mask = DisplayMask::Whole;
+    double minimum = -FieldLimits::kLargestAmount;
+    double maximum = FieldLimits::kLargestAmount;
+    std::function<void(double)> store;  ///< a number typed: where it goes
+    std::function<void(int)> storeDate; ///< a date accepted, as a day serial: where it goes
+    std::function<double()> shows;      ///< a result: the figure it shows
+
+    static CalculatorRow wholeRand(const QString& label, const QString& objectName, double& mirror);
+    static CalculatorRow randAndCents(const QString& label, const QString& objectName,
+                                      double& mirror);
+    /// From 0 to the largest 16-bit count, kept in `mirror` (a short or an int).
+    template <typename Whole>
+    static CalculatorRow count(const QString& label, const QString& objectName, Whole& mirror) {
+        CalculatorRow row = made(label, objectName, Field::Count, false, DisplayMask::Whole);
+        row.minimum = 0;
+        row.maximum = std::numeric_limits<short>::max();
+        row.store = [&mirror](double v) { mirror = static_cast<Whole>(v); };
+        return row;
+    }
+    static CalculatorRow date(const QString& label, const QString& objectName, int& mirror);
+    /// An amount in rand the calculation shows through `mask`, read from `source`.
+    static CalculatorRow result(const QString& label, const QString& objectName, DisplayMask mask,
+                                const double& source);
+
+    /// The same row without the "R" column (its label carries it, or it is no amount).
+    CalculatorRow withoutRand() &&;
+    /// The same row typed through another mask.
+    CalculatorRow shownAs(DisplayMask shownMask) &&;
+    /// The same row with other limits.
+    CalculatorRow within(double lowest, double highest) &&;
+
+private:
+    static CalculatorRow made(const QString& label, const QString& objectName, Field field,
+                              bool rand, DisplayMask mask);
+};

@@ -1,0 +1,97 @@
+#include "kit/RowGrid.h"
+
+#include "controls/DateEntry.h"
+#include "controls/NumericEntry.h"
+#include "kit/CalculatorWindow.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+RowGrid::RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth)
+    : RowGrid(window, grid, fieldWidth, Columns{0, 1, 2}) {}
+
+RowGrid::RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth, Columns columns)
+    : m_window(window), m_grid(grid), m_fieldWidth(fieldWidth), m_columns(columns) {}
+
+void RowGrid::add(const std::vector<CalculatorRow>& table) {
+    for (const CalculatorRow& row : table)
+        add(row);
+}
+
+QWidget* RowGrid::add(const CalculatorRow& row) {
+    return place(row, m_nextRow++, m_columns);
+}
+
+QWidget* RowGrid::addBeside(const CalculatorRow& row, Columns columns) {
+    return place(row, lastRow(), columns);
+}
+
+void RowGrid::addWide(QWidget* widget, int columnSpan) {
+    for (QWidget* control : widget->findChildren<QWidget*>())
+        if (control->focusPolicy() & Qt::TabFocus)
+            m_window.addToRows({control});
+    m_grid->addWidget(widget, m_nextRow++, m_columns.label, 1, columnSpan);
+}
+
+QWidget* RowGrid::place(const CalculatorRow& row, int gridRow, Columns columns) {
+    QWidget* field = makeField(row);
+    field->setObjectName(row.objectName);
+    field->setFixedWidth(m_fieldWidth);
+    m_fields.push_back(field);
+    if (columns.label >= 0 && !row.label.isEmpty()) {
+        QLabel* label = m_window.plainLabel(row.label);
+        label->setBuddy(field);
+        m_grid->addWidget(label, gridRow, columns.label);
+    }
+    if (row.rand)
+        m_grid->addWidget(m_window.plainLabel(QStringLiteral("R")), gridRow, columns.rand,
+                          Qt::AlignRight);
+    m_grid->addWidget(field, gridRow, columns.field);
+    return field;
+}
+
+QWidget* RowGrid::makeField(const CalculatorRow& row) {
+    if (row.field == CalculatorRow::Field::Date) {
+        auto* field = new DateEntry(&m_window);
+        if (row.storeDate)
+            QObject::connect(field, &DateEntry::dateChanged, &m_window, row.storeDate);
+        m_window.addToRows({field});
+        return field;
+    }
+    return makeNumber(row);
+}
+
+NumericEntry* RowGrid::makeNumber(const CalculatorRow& row) {
+    using Field = CalculatorRow::Field;
+    const bool whole = row.field == Field::WholeRand || row.field == Field::Count;
+    auto* field =
+        new NumericEntry(whole ? NumericEntry::Kind::Long : NumericEntry::Kind::Double, &m_window);
+    field->setMask(row.mask);
+    if (row.field == Field::Result) {
+        field->setResultField(true);
+        m_window.declareResult(field, row.shows);
+        return field;
+    }
+    field->setMinimum(row.minimum);
+    field->setMaximum(row.maximum);
+    if (row.store)
+        QObject::connect(field, &NumericEntry::valueChanged, &m_window, row.store);
+    m_window.addToRows({field});
+    return field;
+}
+
+NumericEntry* RowGrid::number(const QString& objectName) const {
+    for (QWidget* field : m_fields)
+        if (field->objectName() == objectName)
+            if (auto* entry = qobject_cast<NumericEntry*>(field))
+                return entry;
+    return nullptr;
+}
+
+DateEntry* RowGrid::date(const QString& objectName) const {
+    for (QWidget* field : m_fields)
+        if (field->objectName() == objectName)
+            if (auto* entry = qobject_cast<DateEntry*>(field))
+                return entry;
+    return nullptr;
+}
