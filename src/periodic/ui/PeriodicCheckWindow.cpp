@@ -16,8 +16,6 @@
 #include "taxcore/StandingChoices2023.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStyle>
@@ -32,79 +30,23 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kInfoPanelTopTwips = 600;
 constexpr int kFieldWidth = 110;
 
-enum Column { LabelColumn, RandColumn, FieldColumn, ExtraColumn };
-
 } // namespace
 
 PeriodicCheckWindow::PeriodicCheckWindow(CalculatorContext& context, Appearance appearance,
                                          QWidget* parent)
     : CalculatorWindow(context, {QString(), appearance.caption, appearance.helpSection}, parent),
-      m_appearance(std::move(appearance)) {
+      m_appearance(std::move(appearance)), m_rows(*this, new QGridLayout, kFieldWidth) {
     auto* layout = new QVBoxLayout(this);
-    m_rows = new QGridLayout;
-    m_rows->setHorizontalSpacing(6);
-    m_rows->setVerticalSpacing(3);
-    m_rows->setColumnMinimumWidth(RandColumn, 12);
-    layout->addLayout(m_rows);
+    QGridLayout* grid = m_rows.grid();
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->setColumnMinimumWidth(1, 12); // the "R" column
+    layout->addLayout(grid);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-NumericEntry* PeriodicCheckWindow::addInputRow(const QString& label, const QString& objectName,
-                                               NumericEntry::Kind kind, bool rand,
-                                               std::function<void(double)> store) {
-    auto* field = new NumericEntry(kind, this);
-    field->setObjectName(objectName);
-    field->setFixedWidth(kFieldWidth);
-    connect(field, &NumericEntry::valueChanged, this, std::move(store));
-    addToRows({field});
-    const int row = m_nextRow++;
-    m_rows->addWidget(plainLabel(label), row, LabelColumn);
-    if (rand)
-        m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
-    m_rows->addWidget(field, row, FieldColumn);
-    return field;
-}
-
-NumericEntry* PeriodicCheckWindow::addResultRow(const QString& label, const QString& objectName,
-                                                DisplayMask mask) {
-    auto* field = new NumericEntry(NumericEntry::Kind::Double, this);
-    field->setObjectName(objectName);
-    field->setMask(mask);
-    field->setResultField(true);
-    field->setFixedWidth(kFieldWidth);
-    declareResults({field});
-    const int row = m_nextRow++;
-    m_rows->addWidget(plainLabel(label), row, LabelColumn);
-    m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
-    m_rows->addWidget(field, row, FieldColumn);
-    return field;
-}
-
-DateEntry* PeriodicCheckWindow::addDateRow(const QString& label, const QString& objectName,
-                                           std::function<void(int)> store) {
-    auto* field = new DateEntry(this);
-    field->setObjectName(objectName);
-    field->setFixedWidth(kFieldWidth);
-    connect(field, &DateEntry::dateChanged, this, std::move(store));
-    addToRows({field});
-    const int row = m_nextRow++;
-    m_rows->addWidget(plainLabel(label), row, LabelColumn);
-    m_rows->addWidget(field, row, FieldColumn);
-    return field;
-}
-
-void PeriodicCheckWindow::addWideRow(QWidget* widget) {
-    // Its own controls take their place in the rows in the order they were made.
-    for (QWidget* control : widget->findChildren<QWidget*>())
-        if (control->focusPolicy() & Qt::TabFocus)
-            addToRows({control});
-    m_rows->addWidget(widget, m_nextRow++, LabelColumn, 1, ExtraColumn + 1);
-}
-
-NumericEntry* PeriodicCheckWindow::addAgeRow(const QString& objectName, short& age) {
-    NumericEntry* field = addInputRow(QStringLiteral("Age"), objectName, NumericEntry::Kind::Long,
-                                      false, [&age](double v) { age = static_cast<short>(v); });
-    makeCountField(field);
+void PeriodicCheckWindow::addAgeRow(const QString& objectName, short& age) {
+    m_rows.add(CalculatorRow::count(QStringLiteral("Age"), objectName, age));
 
     auto* info = new QPushButton(this);
     info->setObjectName(QStringLiteral("cmdInfo(0)"));
@@ -113,8 +55,7 @@ NumericEntry* PeriodicCheckWindow::addAgeRow(const QString& objectName, short& a
     connect(info, &QPushButton::clicked, this,
             [this] { m_infoPanel->presentAt(kInfoPanelTopTwips / kTwipsPerPixel); });
     setInformationButton(info);
-    m_rows->addWidget(info, lastRow(), ExtraColumn, Qt::AlignLeft);
-    return field;
+    m_rows.grid()->addWidget(info, m_rows.lastRow(), kBesideColumn, Qt::AlignLeft);
 }
 
 void PeriodicCheckWindow::makeCountField(NumericEntry* field) {

@@ -6,24 +6,23 @@
 #include "common/PrintRecord.h"
 #include "controls/NumericEntry.h"
 #include "kit/CalculatorWindow.h"
+#include "kit/RowGrid.h"
 #include "taxcore/PayPeriod.h"
 #include "taxcore/PeriodicSetup.h"
 
 #include <QString>
 
-#include <functional>
 #include <string>
 
 struct CheckError;
 class DateEntry;
 class PeriodicInfoPanel;
 class StandingChoicesPanel;
-class QGridLayout;
 
 /// What every period tax check window shares on top of the calculator kit: its rows of
 /// labelled fields, the buttons "&OK", "&Calculate", "&Settings" and "&Print", the information
 /// button (F1), and the three panels raised over the window: setup (standing choices, saved
-/// through SettingsStore), information and print. A check builds its rows, then calls
+/// through SettingsStore), information and print. A check declares its rows, then calls
 /// finishLoad(), which reads the standing choices and runs the first Calculate.
 class PeriodicCheckWindow : public CalculatorWindow {
     Q_OBJECT
@@ -48,23 +47,14 @@ public:
 protected:
     PeriodicCheckWindow(CalculatorContext& context, Appearance appearance, QWidget* parent);
 
-    // Rows, added top to bottom: label, "R" for an amount, the field, room for more.
-    /// An input field; `store` receives every new value at once.
-    NumericEntry* addInputRow(const QString& label, const QString& objectName,
-                              NumericEntry::Kind kind, bool rand,
-                              std::function<void(double)> store);
-    /// A display-only amount.
-    NumericEntry* addResultRow(const QString& label, const QString& objectName, DisplayMask mask);
-    /// A "dd/mm/yyyy" field; `store` receives every accepted date.
-    DateEntry* addDateRow(const QString& label, const QString& objectName,
-                          std::function<void(int)> store);
-    /// A widget across the whole width (the month grid).
-    void addWideRow(QWidget* widget);
+    /// The window's rows, declared top to bottom as tables: label, "R" for an amount, the
+    /// field, and a column for what stands beside it.
+    RowGrid& rows() { return m_rows; }
     /// The first row of every check: "Age", a whole-number field of a 16-bit count, with the
     /// information button (`cmdInfo(0)`) beside it.
-    NumericEntry* addAgeRow(const QString& objectName, short& age);
-    QGridLayout* rows() const { return m_rows; }
-    int lastRow() const { return m_nextRow - 1; }
+    void addAgeRow(const QString& objectName, short& age);
+    /// The column beside a row's field.
+    static constexpr int kBesideColumn = 3;
 
     /// A whole-number field of a 16-bit count (age, beneficiaries, day counts).
     static void makeCountField(NumericEntry* field);
@@ -100,8 +90,7 @@ private:
 
     Appearance m_appearance;
     PeriodicSetup m_setup;
-    QGridLayout* m_rows = nullptr;
-    int m_nextRow = 0;
+    RowGrid m_rows;
     PeriodicSetup m_setupBeforePanel; ///< what Escape on the setup panel puts back
     StandingChoicesPanel* m_setupPanel = nullptr;
     PeriodicInfoPanel* m_infoPanel = nullptr;

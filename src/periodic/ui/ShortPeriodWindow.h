@@ -30,18 +30,10 @@ protected:
 
 private:
     void buildRows(const PeriodRows& periodRows);
-    NumericEntry* addRandAndCents(const char* label, const char* name, double& item);
-    void showResults();
+    /// The whole text is read again when the clerk leaves the field.
+    void readAgainOnLeaving(NumericEntry* field);
 
     PayPeriod m_period;
     ShortPeriodCheckInput m_input;
     ShortPeriodCheckResult m_result;
-    NumericEntry* m_allowableFundDeduction = nullptr;
-    NumericEntry* m_employeeUif = nullptr;
-    NumericEntry* m_employerUif = nullptr;
-    NumericEntry* m_skillsLevy = nullptr;
-    NumericEntry* m_taxLiability = nullptr;
-    NumericEntry* m_feesTaxCredit = nullptr;
-    NumericEntry* m_additionalCredit = nullptr;
-    NumericEntry* m_totalTaxDeduction = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "periodic/AnnualCheck.h"
 #include "periodic/PeriodicMessages.h"
 #include "periodic/PeriodicPrint.h"
+#include "periodic/ui/PeriodicRows.h"
 #include "taxcore/PayrollRules.h"
 #include "taxcore/TaxYear2023.h"
 
@@ -47,38 +48,20 @@ frmAnnual::frmAnnual(CalculatorContext& context, QWidget* parent)
 }
 
 void frmAnnual::buildRows() {
-    using Kind = NumericEntry::Kind;
+    using Row = CalculatorRow;
     PayItems& pay = m_input.pay;
     addAgeRow(QStringLiteral("silgEdit1"), pay.age);
     // Every amount of this check is typed in whole rand.
-    auto amount = [&](const char* label, const char* name, double& item) {
-        addInputRow(QString::fromLatin1(label), QString::fromLatin1(name), Kind::Long, true,
-                    [&item](double v) { item = v; });
-    };
-    amount("Salary/remuneration", "silgEdit2", pay.salary);
-    amount("Employer's med aid contrib.", "numEmpERMedAidCont", pay.employerMedical);
-    amount("Employee's med aid contrib.", "numEmpEEMedAidCont", pay.employeeMedical);
-    amount("Employer's R/Fund contributions ", "numEmpRRFundCont", pay.employerFund);
-    amount("Employee's R/Fund contributions", "numEmpERFundCont", pay.employeeFund);
-    amount("Commissions", "numDirFees", pay.commissions);
-    amount("Bonus", "silgEdit4", pay.bonus);
-    amount("Travel allowance received", "silgEdit8", pay.travelAllowance);
-
-    addWideRow(buildMonthGrid());
-    m_allowableFundDeduction =
-        addResultRow(QStringLiteral("Allowable R/Fund deduction"),
-                     QStringLiteral("numAllowableRFundDed"), DisplayMask::Whole);
-    buildDateRows();
-    m_taxLiability = addResultRow(QStringLiteral("Tax liability"), QStringLiteral("numMAns"),
-                                  DisplayMask::TwoDecimals);
-    m_feesTaxCredit = addResultRow(QStringLiteral("Tax credits for beneficiaries"),
-                                   QStringLiteral("numTaxCredit"), DisplayMask::TwoDecimals);
-    m_additionalCredit = addResultRow(QStringLiteral("Tax credits for contributions"),
-                                      QStringLiteral("numMTCForContri"), DisplayMask::TwoDecimals);
-    m_totalTaxDeduction = addResultRow(QStringLiteral("Total tax deduction"),
-                                       QStringLiteral("numTaxLiability"), DisplayMask::TwoDecimals);
-    m_paye =
-        addResultRow(QStringLiteral("PAYE"), QStringLiteral("numAns(1)"), DisplayMask::TwoDecimals);
+    rows().add(PeriodicRows::payItems(pay, {"silgEdit2", "numDirFees", "silgEdit4"},
+                                      Row::Field::WholeRand));
+    rows().add(Row::wholeRand("Travel allowance received", "silgEdit8", pay.travelAllowance));
+    rows().addWide(buildMonthGrid(), kBesideColumn + 1);
+    rows().add({PeriodicRows::fundDeduction(m_result),
+                Row::date("Start date", "dtStartDate", m_input.startDate),
+                Row::date("End date", "dtEndDate", m_input.endDate)});
+    rows().add(PeriodicRows::taxAndCredits(m_result));
+    rows().add(Row::result("PAYE", "numAns(1)", DisplayMask::TwoDecimals, m_result.paye));
+    limitDates();
 }
 
 QWidget* frmAnnual::buildMonthGrid() {
@@ -126,12 +109,10 @@ QWidget* frmAnnual::buildMonthGrid() {
     return frame;
 }
 
-void frmAnnual::buildDateRows() {
+void frmAnnual::limitDates() {
     const TaxYear2023& year = TaxYear2023::standard();
-    m_startDate = addDateRow(QStringLiteral("Start date"), QStringLiteral("dtStartDate"),
-                             [this](int serial) { m_input.startDate = serial; });
-    m_endDate = addDateRow(QStringLiteral("End date"), QStringLiteral("dtEndDate"),
-                           [this](int serial) { m_input.endDate = serial; });
+    m_startDate = rows().date("dtStartDate");
+    m_endDate = rows().date("dtEndDate");
     m_startDate->setDate(m_input.startDate);
     m_endDate->setDate(m_input.endDate);
     m_startDate->setEarliest(year.firstDay);
@@ -187,18 +168,9 @@ bool frmAnnual::calculate() {
     // Months outside the period lose their count when a medical contribution was typed.
     for (std::size_t i = 0; i < m_months.size(); ++i)
         m_months[i]->setValue(m_result.beneficiariesByMonth[i]);
-    showResults();
+    showDeclaredResults();
     showWorking();
     return true;
-}
-
-void frmAnnual::showResults() {
-    m_allowableFundDeduction->setValue(m_result.allowableFundDeductionWholeRand);
-    m_taxLiability->setValue(m_result.taxLiability);
-    m_feesTaxCredit->setValue(m_result.feesTaxCredit);
-    m_additionalCredit->setValue(m_result.additionalCredit);
-    m_totalTaxDeduction->setValue(m_result.totalTaxDeduction);
-    m_paye->setValue(m_result.paye);
 }
 
 PrintRecord frmAnnual::printRecord(PrintLanguage language, const std::string& employeeName) const {

@@ -28,10 +28,10 @@ protected:
 private:
     void buildRows();
     QWidget* buildMonthGrid();
-    void buildDateRows();
+    /// The start may not pass the end date, nor the end come before the start.
+    void limitDates();
     void limitMonth(NumericEntry* field);
     void duplicateMarch();
-    void showResults();
 
     AnnualCheckInput m_input;
     AnnualCheckResult m_result;
@@ -41,10 +41,4 @@ private:
     std::array<NumericEntry*, 12> m_months{};
     DateEntry* m_startDate = nullptr;
     DateEntry* m_endDate = nullptr;
-    NumericEntry* m_allowableFundDeduction = nullptr;
-    NumericEntry* m_taxLiability = nullptr;
-    NumericEntry* m_feesTaxCredit = nullptr;
-    NumericEntry* m_additionalCredit = nullptr;
-    NumericEntry* m_totalTaxDeduction = nullptr;
-    NumericEntry* m_paye = nullptr;
 };

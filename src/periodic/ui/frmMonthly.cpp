@@ -4,6 +4,7 @@
 #include "periodic/MonthlyCheck.h"
 #include "periodic/PeriodicMessages.h"
 #include "periodic/PeriodicPrint.h"
+#include "periodic/ui/PeriodicRows.h"
 #include "taxcore/TaxYear2023.h"
 
 #include <QGridLayout>
@@ -33,68 +34,45 @@ frmMonthly::frmMonthly(CalculatorContext& context, QWidget* parent)
 }
 
 void frmMonthly::buildRows() {
-    using Kind = NumericEntry::Kind;
+    using Row = CalculatorRow;
     PayItems& pay = m_input.pay;
     addAgeRow(QStringLiteral("silgEdit9"), pay.age);
     // Every amount of this check is typed in whole rand.
-    auto amount = [&](const char* label, const char* name, double& item) {
-        return addInputRow(QString::fromLatin1(label), QString::fromLatin1(name), Kind::Long, true,
-                           [&item](double v) { item = v; });
-    };
-    amount("Salary/remuneration", "numSalRemun", pay.salary);
-    amount("Employer's med aid contrib.", "numEmpERMedAidCont", pay.employerMedical);
-    amount("Employee's med aid contrib.", "numEmpEEMedAidCont", pay.employeeMedical);
-    amount("Employer's R/Fund contributions ", "numEmpRRFundCont", pay.employerFund);
-    amount("Employee's R/Fund contributions", "numEmpERFundCont", pay.employeeFund);
-    amount("Commissions", "numComm", pay.commissions);
-    amount("Bonus", "silgEdit12", pay.bonus);
-
+    rows().add(PeriodicRows::payItems(pay, {"numSalRemun", "numComm", "silgEdit12"},
+                                      Row::Field::WholeRand));
     // The travel allowance row carries its "R" in the label and the taxable share beside it.
-    addInputRow(QStringLiteral("Travel Allowance R"), QStringLiteral("silgEdit13"), Kind::Long,
-                false, [&pay](double v) { pay.travelAllowance = v; });
-    m_taxableTravel = new NumericEntry(NumericEntry::Kind::Double, this);
-    m_taxableTravel->setObjectName(QStringLiteral("numMTAAns"));
-    m_taxableTravel->setMask(DisplayMask::Whole);
-    m_taxableTravel->setResultField(true);
-    m_taxableTravel->setFixedWidth(90);
-    declareResults({m_taxableTravel});
+    rows().add(
+        Row::wholeRand("Travel Allowance R", "silgEdit13", pay.travelAllowance).withoutRand());
+    addTaxableTravel();
+    rows().add(
+        {Row::count("Medical aid fund beneficiaries", "numMedAidBens", m_input.beneficiaries),
+         PeriodicRows::fundDeduction(m_result),
+         Row::date("Start date", "dtMStartDate", m_input.startDate),
+         Row::date("End date", "dtMEndDate", m_input.endDate)});
+    rows().add(PeriodicRows::uif(m_result));
+    rows().add(PeriodicRows::taxAndCredits(m_result));
+    limitDates();
+}
+
+void frmMonthly::addTaxableTravel() {
+    auto* taxableTravel = new NumericEntry(NumericEntry::Kind::Double, this);
+    taxableTravel->setObjectName(QStringLiteral("numMTAAns"));
+    taxableTravel->setMask(DisplayMask::Whole);
+    taxableTravel->setResultField(true);
+    taxableTravel->setFixedWidth(90);
+    declareResult(taxableTravel, [this] { return m_result.taxableTravelAllowanceWholeRand; });
     auto* taxable = new QHBoxLayout;
     auto* rand = new QLabel(QStringLiteral("R"), this);
     rand->setTextFormat(Qt::PlainText);
     taxable->addWidget(rand);
-    taxable->addWidget(m_taxableTravel);
-    rows()->addLayout(taxable, lastRow(), 3);
-
-    NumericEntry* beneficiaries = addInputRow(
-        QStringLiteral("Medical aid fund beneficiaries"), QStringLiteral("numMedAidBens"),
-        Kind::Long, false, [this](double v) { m_input.beneficiaries = static_cast<short>(v); });
-    makeCountField(beneficiaries);
-    m_allowableFundDeduction =
-        addResultRow(QStringLiteral("Allowable R/Fund deduction"),
-                     QStringLiteral("numAllowableRFundDed"), DisplayMask::Whole);
-    buildDateRows();
-    m_employeeUif = addResultRow(QStringLiteral("UIF contribution Employee"),
-                                 QStringLiteral("numMAns1"), DisplayMask::TwoDecimals);
-    m_employerUif = addResultRow(QStringLiteral("UIF contribution Employer"),
-                                 QStringLiteral("numMAns2"), DisplayMask::TwoDecimals);
-    m_skillsLevy = addResultRow(QStringLiteral("S.D.L."), QStringLiteral("numMAns3"),
-                                DisplayMask::TwoDecimals);
-    m_taxLiability = addResultRow(QStringLiteral("Tax liability"), QStringLiteral("numMAns"),
-                                  DisplayMask::TwoDecimals);
-    m_feesTaxCredit = addResultRow(QStringLiteral("Tax credits for beneficiaries"),
-                                   QStringLiteral("numTaxCredit"), DisplayMask::TwoDecimals);
-    m_additionalCredit = addResultRow(QStringLiteral("Tax credits for contributions"),
-                                      QStringLiteral("numMTCForContri"), DisplayMask::TwoDecimals);
-    m_totalTaxDeduction = addResultRow(QStringLiteral("Total tax deduction"),
-                                       QStringLiteral("numTaxLiability"), DisplayMask::TwoDecimals);
+    taxable->addWidget(taxableTravel);
+    rows().grid()->addLayout(taxable, rows().lastRow(), kBesideColumn);
 }
 
-void frmMonthly::buildDateRows() {
+void frmMonthly::limitDates() {
     const TaxYear2023& year = TaxYear2023::standard();
-    m_startDate = addDateRow(QStringLiteral("Start date"), QStringLiteral("dtMStartDate"),
-                             [this](int serial) { m_input.startDate = serial; });
-    m_endDate = addDateRow(QStringLiteral("End date"), QStringLiteral("dtMEndDate"),
-                           [this](int serial) { m_input.endDate = serial; });
+    m_startDate = rows().date("dtMStartDate");
+    m_endDate = rows().date("dtMEndDate");
     for (DateEntry* field : {m_startDate, m_endDate}) {
         field->setEarliest(year.firstDay);
         field->setLatest(year.lastDay);
@@ -123,21 +101,9 @@ bool frmMonthly::calculate() {
         return false;
     }
     m_result = outcome.result();
-    showResults();
+    showDeclaredResults();
     showWorking();
     return true;
-}
-
-void frmMonthly::showResults() {
-    m_allowableFundDeduction->setValue(m_result.allowableFundDeductionWholeRand);
-    m_taxableTravel->setValue(m_result.taxableTravelAllowanceWholeRand);
-    m_employeeUif->setValue(m_result.employeeUif);
-    m_employerUif->setValue(m_result.employerUif);
-    m_skillsLevy->setValue(m_result.skillsLevy);
-    m_taxLiability->setValue(m_result.taxLiability);
-    m_feesTaxCredit->setValue(m_result.feesTaxCredit);
-    m_additionalCredit->setValue(m_result.additionalCredit);
-    m_totalTaxDeduction->setValue(m_result.totalTaxDeduction);
 }
 
 PrintRecord frmMonthly::printRecord(PrintLanguage language, const std::string& employeeName) const {

@@ -25,20 +25,13 @@ protected:
 
 private:
     void buildRows();
-    void buildDateRows();
-    void showResults();
+    /// The taxable share of the travel allowance, beside it.
+    void addTaxableTravel();
+    /// Both dates within the tax year.
+    void limitDates();
 
     MonthlyCheckInput m_input;
     MonthlyCheckResult m_result;
     DateEntry* m_startDate = nullptr;
     DateEntry* m_endDate = nullptr;
-    NumericEntry* m_taxableTravel = nullptr;
-    NumericEntry* m_allowableFundDeduction = nullptr;
-    NumericEntry* m_employeeUif = nullptr;
-    NumericEntry* m_employerUif = nullptr;
-    NumericEntry* m_skillsLevy = nullptr;
-    NumericEntry* m_taxLiability = nullptr;
-    NumericEntry* m_feesTaxCredit = nullptr;
-    NumericEntry* m_additionalCredit = nullptr;
-    NumericEntry* m_totalTaxDeduction = nullptr;
 };
