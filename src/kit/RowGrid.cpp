@@ -22,6 +22,10 @@ QWidget* RowGrid::add(const CalculatorRow& row) {
     return place(row, m_nextRow++, m_columns);
 }
 
+QWidget* RowGrid::add(const CalculatorRow& row, Columns columns) {
+    return place(row, m_nextRow++, columns);
+}
+
 QWidget* RowGrid::addBeside(const CalculatorRow& row, Columns columns) {
     return place(row, lastRow(), columns);
 }

@@ -35,6 +35,8 @@ public:
     void add(const std::vector<CalculatorRow>& table);
     /// Makes one row below those made before; its field.
     QWidget* add(const CalculatorRow& row);
+    /// Makes one row below those made before, in other columns.
+    QWidget* add(const CalculatorRow& row, Columns columns);
     /// Makes a row's field (and its "R") beside the last row, in other columns of it.
     QWidget* addBeside(const CalculatorRow& row, Columns columns);
     /// A widget across the row, its own controls joining the Tab order in the order they were

@@ -44,7 +44,7 @@ QString indexed(const char* name, std::size_t index) {
 
 PackageWindow::PackageWindow(CalculatorContext& context, Appearance appearance, QWidget* parent)
     : CalculatorWindow(context, {QString(), appearance.caption, appearance.helpSection}, parent),
-      m_appearance(std::move(appearance)) {
+      m_appearance(std::move(appearance)), m_rows(*this, new QGridLayout, kFieldWidth) {
     m_input.direction = m_appearance.direction;
     m_input.period = m_appearance.period;
     m_shown.direction = m_appearance.direction;
@@ -52,15 +52,15 @@ PackageWindow::PackageWindow(CalculatorContext& context, Appearance appearance, 
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_rows = new QGridLayout;
-    m_rows->setHorizontalSpacing(6);
-    m_rows->setVerticalSpacing(3);
-    m_rows->setColumnMinimumWidth(RandColumn, 10);
-    m_rows->setColumnMinimumWidth(GapColumn, 10);
-    m_rows->setColumnMinimumWidth(FrameLeftColumn, 4);
-    m_rows->setColumnMinimumWidth(CostRandColumn, 10);
-    m_rows->setColumnMinimumWidth(FrameRightColumn, 4);
-    layout->addLayout(m_rows);
+    QGridLayout* grid = m_rows.grid();
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->setColumnMinimumWidth(RandColumn, 10);
+    grid->setColumnMinimumWidth(GapColumn, 10);
+    grid->setColumnMinimumWidth(FrameLeftColumn, 4);
+    grid->setColumnMinimumWidth(CostRandColumn, 10);
+    grid->setColumnMinimumWidth(FrameRightColumn, 4);
+    layout->addLayout(grid);
 
     // Made first so that it lies behind the fields placed over it.
     m_costFrame = new QGroupBox(QStringLiteral("Cost to company"), this);
@@ -74,127 +74,70 @@ PackageWindow::PackageWindow(CalculatorContext& context, Appearance appearance, 
     loadStandingChoices();
 }
 
-NumericEntry* PackageWindow::addInputRow(const QString& label, const char* name, bool rand,
-                                         std::function<void(double)> store) {
-    auto* field = new NumericEntry(NumericEntry::Kind::Double, this);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMask(DisplayMask::TwoDecimals);
-    field->setFixedWidth(kFieldWidth);
-    connect(field, &NumericEntry::valueChanged, this, std::move(store));
-    addToRows({field});
-    const int row = m_nextRow++;
-    QLabel* caption = plainLabel(label);
-    caption->setBuddy(field);
-    m_rows->addWidget(caption, row, LabelColumn);
-    if (rand)
-        m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
-    m_rows->addWidget(field, row, FieldColumn);
-    return field;
-}
-
-NumericEntry* PackageWindow::addResultRow(const QString& label, const char* name) {
-    auto* field = new NumericEntry(NumericEntry::Kind::Double, this);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMask(DisplayMask::TwoDecimals);
-    field->setResultField(true);
-    field->setFixedWidth(kFieldWidth);
-    const int row = m_nextRow++;
-    if (!label.isEmpty())
-        m_rows->addWidget(plainLabel(label), row, LabelColumn);
-    m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
-    m_rows->addWidget(field, row, FieldColumn);
-    return field;
-}
-
-NumericEntry* PackageWindow::addCostField(int row, const char* name, bool result,
-                                          std::function<void(double)> store) {
-    auto* field = new NumericEntry(NumericEntry::Kind::Double, this);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMask(DisplayMask::TwoDecimals);
-    field->setFixedWidth(kFieldWidth);
-    if (result)
-        field->setResultField(true);
-    else
-        addToRows({field});
-    if (store)
-        connect(field, &NumericEntry::valueChanged, this, std::move(store));
-    m_rows->addWidget(plainLabel(QStringLiteral("R")), row, CostRandColumn, Qt::AlignRight);
-    m_rows->addWidget(field, row, CostFieldColumn);
-    return field;
-}
-
-void PackageWindow::makeCountField(NumericEntry* field) {
-    field->setKind(NumericEntry::Kind::Long);
-    field->setMask(DisplayMask::Whole);
-    field->setMinimum(0);
-    field->setMaximum(std::numeric_limits<short>::max());
-}
-
 void PackageWindow::buildRows() {
+    using Row = CalculatorRow;
     PackageInput& in = m_input;
-    NumericEntry* age = addInputRow(QStringLiteral("Taxpayer's age"), "numAge", false,
-                                    [&in](double v) { in.age = static_cast<short>(v); });
-    makeCountField(age);
+    m_rows.add(Row::count("Taxpayer's age", "numAge", in.age));
 
     const QString required = !grossUp() ? QStringLiteral("Total package amount")
                              : annual() ? QStringLiteral("Net annual salary required")
                                         : QStringLiteral("Net monthly salary required");
-    NumericEntry* net = addInputRow(required, "numNetMonSalReq", true,
-                                    [&in](double v) { in.requiredNetOrPackage = v; });
-    if (!grossUp()) {
-        NumericEntry* mirror = addCostField(lastRow(), "numCCNetMonSalReq", false,
-                                            [this](double v) { m_packageCostToCompany = v; });
-        connect(net, &NumericEntry::valueChanged, mirror, &NumericEntry::setValue);
-    }
+    QWidget* net =
+        m_rows.add(Row::randAndCents(required, "numNetMonSalReq", in.requiredNetOrPackage));
+    if (!grossUp())
+        copyBeside(net, Row::randAndCents({}, "numCCNetMonSalReq", m_packageCostToCompany));
 
-    addInputRow(QStringLiteral("Company car value"), "numCompCar", true,
-                [&in](double v) { in.carValue = v; });
-    addCostField(lastRow(), "numCCCompCar", false, [&in](double v) { in.employerCarCost = v; });
+    m_rows.add(Row::randAndCents("Company car value", "numCompCar", in.carValue));
+    m_rows.addBeside(Row::randAndCents({}, "numCCCompCar", in.employerCarCost), kCostSide);
 
-    NumericEntry* travel = addInputRow(QStringLiteral("Travel allowance"), "numTravAll", true,
-                                       [&in](double v) { in.travelAllowance = v; });
-    NumericEntry* travelMirror = addCostField(lastRow(), "numCCTravAll", false,
-                                              [this](double v) { m_travelCostToCompany = v; });
-    connect(travel, &NumericEntry::valueChanged, travelMirror, &NumericEntry::setValue);
+    QWidget* travel =
+        m_rows.add(Row::randAndCents("Travel allowance", "numTravAll", in.travelAllowance));
+    copyBeside(travel, Row::randAndCents({}, "numCCTravAll", m_travelCostToCompany));
 
-    addInputRow(QStringLiteral("Med. aid fund contributions"), "numMedAidCont", true,
-                [&in](double v) { in.employeeMedical = v; });
-    addCostField(lastRow(), "numCCMedAidCont", false, [&in](double v) { in.employerMedical = v; });
+    m_rows.add(
+        Row::randAndCents("Med. aid fund contributions", "numMedAidCont", in.employeeMedical));
+    m_rows.addBeside(Row::randAndCents({}, "numCCMedAidCont", in.employerMedical), kCostSide);
 
-    m_beneficiaries =
-        addInputRow(annual() ? QStringLiteral("Medical beneficiaries months")
-                             : QStringLiteral("Med. aid fund beneficiaries"),
-                    "numPMems", false, [&in](double v) { in.beneficiaries = static_cast<int>(v); });
-    makeCountField(m_beneficiaries);
+    m_rows.add(Row::count(annual() ? QStringLiteral("Medical beneficiaries months")
+                                   : QStringLiteral("Med. aid fund beneficiaries"),
+                          "numPMems", in.beneficiaries));
 
-    NumericEntry* benefits =
-        addInputRow(QStringLiteral("Other taxable f/benefits"), "numOTaxFB", true,
-                    [&in](double v) { in.otherTaxableFringeBenefits = v; });
-    NumericEntry* benefitsMirror = addCostField(
-        lastRow(), "numCCOTaxFB", false, [this](double v) { m_otherBenefitsCostToCompany = v; });
-    connect(benefits, &NumericEntry::valueChanged, benefitsMirror, &NumericEntry::setValue);
+    QWidget* benefits = m_rows.add(
+        Row::randAndCents("Other taxable f/benefits", "numOTaxFB", in.otherTaxableFringeBenefits));
+    copyBeside(benefits, Row::randAndCents({}, "numCCOTaxFB", m_otherBenefitsCostToCompany));
 
-    m_employeeFund = addInputRow(QStringLiteral("R/Fund (Pension, Prov, R/A) "), "numRFundCont",
-                                 true, [&in](double v) { in.employeeFundAmount = v; });
-    m_employerFund = addCostField(lastRow(), "numCCRFundCont", false,
-                                  [&in](double v) { in.employerFundAmount = v; });
+    m_rows.add(
+        Row::randAndCents("R/Fund (Pension, Prov, R/A) ", "numRFundCont", in.employeeFundAmount));
+    m_rows.addBeside(Row::randAndCents({}, "numCCRFundCont", in.employerFundAmount), kCostSide);
 
     // The forward windows have no medical deductions: their amount stays 0.
     if (grossUp())
-        m_medicalDeductions = addInputRow(QStringLiteral("Medical deductions"), "numMedDeduct",
-                                          true, [&in](double v) { in.medicalDeductions = v; });
+        m_rows.add(Row::randAndCents("Medical deductions", "numMedDeduct", in.medicalDeductions));
 
-    m_employeeUif = addResultRow(QStringLiteral("UIF contribution"), "numUIFCont");
-    m_employerUif = addCostField(lastRow(), "numCCUIFCont", true, {});
+    const PackageResult& r = m_shown;
+    m_rows.add(amountResult("UIF contribution", "numUIFCont", r.employeeUif));
+    m_rows.addBeside(amountResult({}, "numCCUIFCont", r.employerUif), kCostSide);
     const bool longLevyLabel = !grossUp() && !annual();
-    m_rows->addWidget(plainLabel(longLevyLabel ? QStringLiteral("Skills Development Levy")
-                                               : QStringLiteral("Skills levy"),
-                                 this),
-                      m_nextRow, LabelColumn);
-    m_skillsLevy = addCostField(m_nextRow++, "numCCSkillLev", true, {});
-    m_taxDue = addResultRow(QStringLiteral("Tax due"), "numMAns");
-    m_taxCredit = addResultRow(QStringLiteral("Tax credit"), "numTaxCredit");
-    m_taxDeduction = addResultRow(QStringLiteral("Tax deduction"), "numTaxDeduct");
+    m_rows.add(amountResult(longLevyLabel ? QStringLiteral("Skills Development Levy")
+                                          : QStringLiteral("Skills levy"),
+                            "numCCSkillLev", r.skillsLevy),
+               {LabelColumn, CostRandColumn, CostFieldColumn});
+    m_rows.add({amountResult("Tax due", "numMAns", r.taxDue),
+                amountResult("Tax credit", "numTaxCredit", r.taxCredits),
+                amountResult("Tax deduction", "numTaxDeduct", r.taxDeduction)});
+}
+
+CalculatorRow PackageWindow::amountResult(const QString& label, const char* name,
+                                          const double& source) {
+    return CalculatorRow::result(label, QString::fromLatin1(name), DisplayMask::TwoDecimals,
+                                 source);
+}
+
+NumericEntry* PackageWindow::copyBeside(QWidget* typed, const CalculatorRow& costRow) {
+    auto* mirror = static_cast<NumericEntry*>(m_rows.addBeside(costRow, kCostSide));
+    connect(static_cast<NumericEntry*>(typed), &NumericEntry::valueChanged, mirror,
+            &NumericEntry::setValue);
+    return mirror;
 }
 
 void PackageWindow::buildOtherExpenses() {
@@ -202,7 +145,7 @@ void PackageWindow::buildOtherExpenses() {
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    m_rows->addWidget(heading, m_nextRow++, LabelColumn);
+    m_rows.grid()->addWidget(heading, m_rows.takeRow(), LabelColumn);
 
     for (std::size_t i = 0; i < m_input.otherExpenses.size(); ++i) {
         auto* description = new QLineEdit(this);
@@ -214,63 +157,44 @@ void PackageWindow::buildOtherExpenses() {
         });
         m_otherDescriptions[i] = description;
 
-        auto* amount = new NumericEntry(NumericEntry::Kind::Double, this);
-        amount->setObjectName(indexed("numOtherDet", i));
-        amount->setMask(DisplayMask::TwoDecimals);
-        amount->setFixedWidth(kFieldWidth);
-        connect(amount, &NumericEntry::valueChanged, this,
-                [this, i](double v) { m_input.otherExpenses[i].amount = v; });
-        addToRows({description, amount});
-        const int row = m_nextRow++;
-        m_rows->addWidget(description, row, LabelColumn);
-        m_rows->addWidget(plainLabel(QStringLiteral("R")), row, RandColumn, Qt::AlignRight);
-        m_rows->addWidget(amount, row, FieldColumn);
-
-        NumericEntry* mirror = addCostField(
-            row, "", false, [this, i](double v) { m_otherExpensesCostToCompany[i] = v; });
-        mirror->setObjectName(indexed("numOtherDetCC", i));
-        connect(amount, &NumericEntry::valueChanged, mirror, &NumericEntry::setValue);
+        // The description takes the label's place, before the amount in Tab order.
+        addToRows({description});
+        QWidget* amount = m_rows.add(CalculatorRow::randAndCents({}, indexed("numOtherDet", i),
+                                                                 m_input.otherExpenses[i].amount));
+        m_rows.grid()->addWidget(description, m_rows.lastRow(), LabelColumn);
+        copyBeside(amount, CalculatorRow::randAndCents({}, indexed("numOtherDetCC", i),
+                                                       m_otherExpensesCostToCompany[i]));
     }
     // The frame holds the cost to company side from the first row to the last expense.
-    m_rows->addWidget(m_costFrame, 0, FrameLeftColumn, m_nextRow,
-                      FrameRightColumn - FrameLeftColumn + 1);
+    m_rows.grid()->addWidget(m_costFrame, 0, FrameLeftColumn, m_rows.nextRow(),
+                             FrameRightColumn - FrameLeftColumn + 1);
 }
 
 void PackageWindow::buildResults() {
-    m_rows->setRowMinimumHeight(m_nextRow++, 6);
-    m_grossSalary = addResultRow(grossUp() ? QStringLiteral("Gross salary")
-                                           : QStringLiteral("Net salary(take-home)"),
-                                 "numGrossSal");
+    QGridLayout* grid = m_rows.grid();
+    grid->setRowMinimumHeight(m_rows.takeRow(), 6);
+    m_rows.add(grossUp()
+                   ? amountResult("Gross salary", "numGrossSal", m_shown.grossSalary)
+                   : amountResult("Net salary(take-home)", "numGrossSal", m_shown.takeHomePay));
 
     // "Total cost to company R" carries its "R" in the label.
-    m_totalCost = new NumericEntry(NumericEntry::Kind::Double, this);
-    m_totalCost->setObjectName(QStringLiteral("numTotCostComp"));
-    m_totalCost->setMask(DisplayMask::TwoDecimals);
-    m_totalCost->setResultField(true);
-    m_totalCost->setFixedWidth(kFieldWidth);
-    const int row = m_nextRow++;
+    m_rows.add(amountResult({}, "numTotCostComp", m_shown.totalCostToCompany).withoutRand());
     QLabel* total = plainLabel(QStringLiteral("Total cost to company R"));
     QFont bold = total->font();
     bold.setBold(true);
     total->setFont(bold);
-    m_rows->addWidget(total, row, LabelColumn, 1, 2);
-    m_rows->addWidget(m_totalCost, row, FieldColumn);
+    grid->addWidget(total, m_rows.lastRow(), LabelColumn, 1, 2);
 
     // The once-off car cost beside it, and its second line below, shown only when it applies.
+    // Below the total rather than beside it, so that showing it never widens the window.
+    m_onceOff = static_cast<NumericEntry*>(
+        m_rows.add(amountResult({}, "numOnceOff", m_shown.onceOffCarCost).withoutRand()));
     m_onceOffLead = plainLabel(QStringLiteral("(plus a \"once-off\" cost of R"));
-    m_onceOff = new NumericEntry(NumericEntry::Kind::Double, this);
-    m_onceOff->setObjectName(QStringLiteral("numOnceOff"));
-    m_onceOff->setMask(DisplayMask::TwoDecimals);
-    m_onceOff->setResultField(true);
-    m_onceOff->setFixedWidth(kFieldWidth);
+    grid->addWidget(m_onceOffLead, m_rows.lastRow(), LabelColumn, 1, 2, Qt::AlignRight);
     m_onceOffTail = plainLabel(
         QStringLiteral("for the company car and this does not include fuel, maintenance etc)."),
         this);
-    // Below the total rather than beside it, so that showing it never widens the window.
-    const int onceOffRow = m_nextRow++;
-    m_rows->addWidget(m_onceOffLead, onceOffRow, LabelColumn, 1, 2, Qt::AlignRight);
-    m_rows->addWidget(m_onceOff, onceOffRow, FieldColumn);
-    m_rows->addWidget(m_onceOffTail, m_nextRow++, LabelColumn, 1, kColumns, Qt::AlignLeft);
+    grid->addWidget(m_onceOffTail, m_rows.takeRow(), LabelColumn, 1, kColumns, Qt::AlignLeft);
     for (QWidget* part : {static_cast<QWidget*>(m_onceOffLead), static_cast<QWidget*>(m_onceOff),
                           static_cast<QWidget*>(m_onceOffTail)})
         part->hide();
@@ -379,11 +303,11 @@ void PackageWindow::calculate() {
         // The fields take what the calculation used: deductions forced to 0 below 65, no
         // beneficiaries without medical contributions, fund amounts worked out from a
         // percentage. Each field's change puts the value into the window's state.
-        if (m_medicalDeductions)
-            m_medicalDeductions->setValue(m_shown.medicalDeductions);
-        m_beneficiaries->setValue(m_shown.beneficiaries);
-        m_employeeFund->setValue(m_shown.employeeFund);
-        m_employerFund->setValue(m_shown.employerFund);
+        if (grossUp())
+            m_rows.number("numMedDeduct")->setValue(m_shown.medicalDeductions);
+        m_rows.number("numPMems")->setValue(m_shown.beneficiaries);
+        m_rows.number("numRFundCont")->setValue(m_shown.employeeFund);
+        m_rows.number("numCCRFundCont")->setValue(m_shown.employerFund);
     } else {
         m_noResult = true;
         m_lastStop = outcome.stop().reason;
@@ -407,15 +331,7 @@ void PackageWindow::showStop(const PackageStop& stop) {
 
 void PackageWindow::showResults() {
     const PackageResult& r = m_shown;
-    m_employeeUif->setValue(r.employeeUif);
-    m_employerUif->setValue(r.employerUif);
-    m_skillsLevy->setValue(r.skillsLevy);
-    m_taxDue->setValue(r.taxDue);
-    m_taxCredit->setValue(r.taxCredits);
-    m_taxDeduction->setValue(r.taxDeduction);
-    m_grossSalary->setValue(grossUp() ? r.grossSalary : r.takeHomePay);
-    m_totalCost->setValue(r.totalCostToCompany);
-    m_onceOff->setValue(r.onceOffCarCost);
+    showDeclaredResults();
     const bool onceOff = r.onceOffCarCost > 0;
     for (QWidget* part : {static_cast<QWidget*>(m_onceOffLead), static_cast<QWidget*>(m_onceOff),
                           static_cast<QWidget*>(m_onceOffTail)})

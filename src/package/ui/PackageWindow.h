@@ -2,6 +2,7 @@
 
 #include "calcstate/CalculatorContext.h"
 #include "kit/CalculatorWindow.h"
+#include "kit/RowGrid.h"
 #include "package/PackageInput.h"
 #include "package/PackageResult.h"
 #include "package/PackageStop.h"
@@ -10,7 +11,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class NumericEntry;
@@ -87,16 +87,13 @@ private:
     void buildWarningAndButtons();
     void buildPanels();
 
-    /// A row: label, "R" for an amount, the field; `store` receives every new value at once.
-    NumericEntry* addInputRow(const QString& label, const char* name, bool rand,
-                              std::function<void(double)> store);
-    NumericEntry* addResultRow(const QString& label, const char* name);
-    /// A field of the cost to company side on row `row`.
-    NumericEntry* addCostField(int row, const char* name, bool result,
-                               std::function<void(double)> store);
-    /// Whole-number field of a 16-bit count (age, beneficiaries).
-    static void makeCountField(NumericEntry* field);
-    int lastRow() const { return m_nextRow - 1; }
+    /// An amount in rand and cents the calculation shows.
+    static CalculatorRow amountResult(const QString& label, const char* name, const double& source);
+    /// Makes the cost to company field of the last row, which copies what is typed in `typed`
+    /// and can then be changed on its own.
+    NumericEntry* copyBeside(QWidget* typed, const CalculatorRow& costRow);
+    /// Where a row's cost to company field stands.
+    static constexpr RowGrid::Columns kCostSide{-1, CostRandColumn, CostFieldColumn};
 
     void loadStandingChoices();
     void showResults();
@@ -124,22 +121,9 @@ private:
     double m_otherBenefitsCostToCompany = 0;
     std::array<double, 4> m_otherExpensesCostToCompany{};
 
-    QGridLayout* m_rows = nullptr;
-    int m_nextRow = 0;
+    RowGrid m_rows;
     QGroupBox* m_costFrame = nullptr;
-    NumericEntry* m_medicalDeductions = nullptr; ///< gross-up only
-    NumericEntry* m_beneficiaries = nullptr;
-    NumericEntry* m_employeeFund = nullptr;
-    NumericEntry* m_employerFund = nullptr;
-    NumericEntry* m_employeeUif = nullptr;
-    NumericEntry* m_employerUif = nullptr;
-    NumericEntry* m_skillsLevy = nullptr;
-    NumericEntry* m_taxDue = nullptr;
-    NumericEntry* m_taxCredit = nullptr;
-    NumericEntry* m_taxDeduction = nullptr;
     std::array<QLineEdit*, 4> m_otherDescriptions{};
-    NumericEntry* m_grossSalary = nullptr;
-    NumericEntry* m_totalCost = nullptr;
     QLabel* m_onceOffLead = nullptr;
     NumericEntry* m_onceOff = nullptr;
     QLabel* m_onceOffTail = nullptr;
