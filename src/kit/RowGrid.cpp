@@ -40,7 +40,10 @@ void RowGrid::addWide(QWidget* widget, int columnSpan) {
 QWidget* RowGrid::place(const CalculatorRow& row, int gridRow, Columns columns) {
     QWidget* field = makeField(row);
     field->setObjectName(row.objectName);
-    field->setFixedWidth(m_fieldWidth);
+    if (m_fieldsWiden)
+        field->setMinimumWidth(m_fieldWidth);
+    else
+        field->setFixedWidth(m_fieldWidth);
     m_fields.push_back(field);
     if (columns.label >= 0 && !row.label.isEmpty()) {
         QLabel* label = m_window.plainLabel(row.label);

@@ -31,6 +31,10 @@ public:
     RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth);
     RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth, Columns columns);
 
+    /// The fields are at least the width given and widen with their column, instead of
+    /// keeping it.
+    void letFieldsWiden() { m_fieldsWiden = true; }
+
     /// Makes the rows of a table, each on a row of its own.
     void add(const std::vector<CalculatorRow>& table);
     /// Makes one row below those made before; its field.
@@ -63,6 +67,7 @@ private:
     QGridLayout* m_grid;
     int m_fieldWidth;
     Columns m_columns;
+    bool m_fieldsWiden = false;
     int m_nextRow = 0;
     std::vector<QWidget*> m_fields;
 };

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int kFieldWidth = 120;
+
 QFrame* rule(int thickness, QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::NoFrame);
@@ -31,81 +33,67 @@ QFrame* rule(int thickness, QWidget* parent) {
 
 frmSnapTax::frmSnapTax(CalculatorContext& context, QWidget* parent)
     : CalculatorWindow(context, {"frmSnapTax", "ZovorAzi", "ZovorAzi"}, parent,
-                       Activation::Resolves) {
+                       Activation::Resolves),
+      m_rows(*this, new QGridLayout, kFieldWidth, {0, 2, 3}) {
     buildFields();
     calculate();
 }
 
 void frmSnapTax::buildFields() {
-    for (int i = 0; i < 10; ++i) {
-        auto* field = new NumericEntry(this);
-        field->setObjectName(QStringLiteral("sidbEdit1(%1)").arg(i));
-        field->setMask(i >= 8 ? DisplayMask::OneDecimal : DisplayMask::Whole);
-        field->setResultField(i >= 2);
-        field->setMinimumWidth(i == 3 ? 50 : 120);
-        m_fields[static_cast<std::size_t>(i)] = field;
-    }
-    NumericEntry* income = m_fields[0];
-    NumericEntry* age = m_fields[1];
-    income->setMinimum(-FieldLimits::kLargestAmount);
-    income->setMaximum(FieldLimits::kLargestAmount);
-    age->setKind(NumericEntry::Kind::Long);
-    age->setMask(DisplayMask::Whole);
-    age->setMinimum(0);
-    age->setMaximum(FieldLimits::kOldestAge);
-    m_fields[3]->setMaximumWidth(60);
-
+    using Row = CalculatorRow;
     SharedCalcState& state = m_context.state;
-    connect(income, &NumericEntry::valueChanged, this, [&state](double value) {
-        state.incomeTax.taxableIncome = value;
-        state.zovorAzi.printTaxableIncome = value;
-    });
-    connect(age, &NumericEntry::valueChanged, this,
-            [&state](double value) { state.zovorAzi.age = static_cast<short>(value); });
-    connect(income, &NumericEntry::rangeError, this, [this] {
-        Messages::show(this, MessageIcon::Error, "Incorrect Taxable Income",
-                       "Please enter a taxable income of less than R99 999 999 999.");
-        m_fields[0]->setFocus();
-    });
-    connect(age, &NumericEntry::rangeError, this, [this] {
-        Messages::show(this, MessageIcon::Error, "Incorrect Age",
-                       "Please enter an age between 0 and 150 years.");
-        m_fields[1]->setFocus();
-    });
-
-    auto* grid = new QGridLayout;
+    const TaxOnIncome& tax = state.incomeTax.lastResult;
+    auto amount = [](const char* label, int index, const double& source) {
+        return Row::result(label, fieldName(index), DisplayMask::Whole, source);
+    };
+    auto rate = [](const char* label, int index, const double& source) {
+        return Row::result(label, fieldName(index), DisplayMask::OneDecimal, source).withoutRand();
+    };
+    m_rows.letFieldsWiden();
+    QGridLayout* grid = m_rows.grid();
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    int row = 0;
-    auto amountRow = [&](const QString& text, int index, const QString& unit = "R") {
-        grid->addWidget(plainLabel(text), row, 0);
-        grid->addWidget(plainLabel(unit), row, 2, Qt::AlignRight);
-        grid->addWidget(m_fields[static_cast<std::size_t>(index)], row, 3);
-        ++row;
+
+    Row income = Row::randAndCents("Taxable Income", fieldName(0), state.incomeTax.taxableIncome)
+                     .shownAs(DisplayMask::Whole);
+    income.store = [&state](double value) {
+        state.incomeTax.taxableIncome = value;
+        state.zovorAzi.printTaxableIncome = value;
     };
-    amountRow("Taxable Income", 0);
-    grid->addWidget(plainLabel("Age"), row, 0);
-    grid->addWidget(age, row, 3);
-    ++row;
-    amountRow("Tax on taxable income", 2);
-    grid->addWidget(plainLabel("+ Portion @ M/Rate ("), row, 0);
-    grid->addWidget(m_fields[3], row, 1);
-    grid->addWidget(plainLabel("%) R"), row, 2, Qt::AlignRight);
-    grid->addWidget(m_fields[4], row, 3);
-    ++row;
-    grid->addWidget(rule(1, this), row++, 3);
-    amountRow("Total tax", 5);
-    amountRow("Less rebates", 6);
-    grid->addWidget(rule(3, this), row++, 3);
-    amountRow("Tax commitment", 7);
-    for (int index : {8, 9}) {
-        grid->addWidget(
-            plainLabel(index == 8 ? "Average rate before rebates" : "Average rate after rebates"),
-            row, 0);
-        grid->addWidget(m_fields[static_cast<std::size_t>(index)], row, 3);
-        grid->addWidget(plainLabel("%"), row, 4);
-        ++row;
+    m_rows.add(
+        {income,
+         Row::count("Age", fieldName(1), state.zovorAzi.age).within(0, FieldLimits::kOldestAge),
+         amount("Tax on taxable income", 2, tax.baseTax),
+         amount({}, 4, tax.portionTax).withoutRand()});
+    // The marginal rate stands inside the label of the portion taxed at it.
+    grid->addWidget(plainLabel("+ Portion @ M/Rate ("), m_rows.lastRow(), 0);
+    grid->addWidget(plainLabel("%) R"), m_rows.lastRow(), 2, Qt::AlignRight);
+    QWidget* marginalRate = m_rows.addBeside(
+        Row::result({}, fieldName(3), DisplayMask::Whole, tax.rate).withoutRand(), {-1, -1, 1});
+    marginalRate->setMinimumWidth(50);
+    marginalRate->setMaximumWidth(60);
+    grid->addWidget(rule(1, this), m_rows.takeRow(), 3);
+    m_rows.add({amount("Total tax", 5, state.incomeTax.totalTax),
+                amount("Less rebates", 6, state.zovorAzi.rebate)});
+    grid->addWidget(rule(3, this), m_rows.takeRow(), 3);
+    m_rows.add(amount("Tax commitment", 7, state.incomeTax.taxCommitment));
+    for (const Row& average :
+         {rate("Average rate before rebates", 8, state.incomeTax.averageRateBeforeRebates),
+          rate("Average rate after rebates", 9, state.zovorAzi.averageRateAfterRebates)}) {
+        m_rows.add(average);
+        grid->addWidget(plainLabel("%"), m_rows.lastRow(), 4);
     }
+
+    connect(m_rows.number(fieldName(0)), &NumericEntry::rangeError, this, [this] {
+        Messages::show(this, MessageIcon::Error, "Incorrect Taxable Income",
+                       "Please enter a taxable income of less than R99 999 999 999.");
+        m_rows.number(fieldName(0))->setFocus();
+    });
+    connect(m_rows.number(fieldName(1)), &NumericEntry::rangeError, this, [this] {
+        Messages::show(this, MessageIcon::Error, "Incorrect Age",
+                       "Please enter an age between 0 and 150 years.");
+        m_rows.number(fieldName(1))->setFocus();
+    });
 
     QHBoxLayout* buttons = makeCommandRow({Command::Calculate, Command::Print, Command::Ok});
     buttons->insertStretch(0);
@@ -125,7 +113,6 @@ void frmSnapTax::buildFields() {
         print();
     });
 
-    addToRows({income, age});
     applyRowOrder();
 }
 
@@ -153,22 +140,16 @@ ZovorAziResult frmSnapTax::calculateAndShow() {
 }
 
 void frmSnapTax::showResults() {
+    // The income and age the shared state holds: those of the last calculation, which survive
+    // closing the window.
     const SharedCalcState& s = m_context.state;
-    const TaxOnIncome& tax = s.incomeTax.lastResult;
-    const double values[10] = {s.incomeTax.taxableIncome,
-                               static_cast<double>(s.zovorAzi.age),
-                               tax.baseTax,
-                               tax.rate,
-                               tax.portionTax,
-                               s.incomeTax.totalTax,
-                               s.zovorAzi.rebate,
-                               s.incomeTax.taxCommitment,
-                               s.incomeTax.averageRateBeforeRebates,
-                               s.zovorAzi.averageRateAfterRebates};
-    for (std::size_t i = 0; i < 10; ++i) {
-        const QSignalBlocker quiet(m_fields[i]);
-        m_fields[i]->setValue(values[i]);
-    }
+    showQuietly(m_rows.number(fieldName(0)), s.incomeTax.taxableIncome);
+    showQuietly(m_rows.number(fieldName(1)), s.zovorAzi.age);
+    showDeclaredResults();
+}
+
+QString frmSnapTax::fieldName(int index) {
+    return QStringLiteral("sidbEdit1(%1)").arg(index);
 }
 
 void frmSnapTax::print() {

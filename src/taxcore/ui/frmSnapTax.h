@@ -2,11 +2,8 @@
 
 #include "calcstate/CalculatorContext.h"
 #include "kit/CalculatorWindow.h"
+#include "kit/RowGrid.h"
 #include "taxcore/ZovorAziResult.h"
-
-#include <array>
-
-class NumericEntry;
 
 /// ZovorAzi: the income tax on an annual taxable income for an age, how it is made up, and the
 /// average rates before and after rebates. Its inputs and results live in the shared state, so
@@ -30,6 +27,8 @@ private:
     ZovorAziResult calculateAndShow();
     void showResults();
     void print();
+    /// The object name of the window's field `index`, 0 to 9.
+    static QString fieldName(int index);
 
-    std::array<NumericEntry*, 10> m_fields{};
+    RowGrid m_rows;
 };
