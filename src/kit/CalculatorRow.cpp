@@ -8,7 +8,8 @@ CalculatorRow CalculatorRow::made(const QString& label, const QString& objectNam
     row.label = label;
     row.objectName = objectName;
     row.field = field;
-    row.rand = rand;
+    if (!rand)
+        row.before.clear();
     row.mask = mask;
     return row;
 }
@@ -28,6 +29,16 @@ CalculatorRow CalculatorRow::randAndCents(const QString& label, const QString& o
     return row;
 }
 
+CalculatorRow CalculatorRow::percentage(const QString& label, const QString& objectName,
+                                        double& mirror, double lowest, double highest) {
+    CalculatorRow row =
+        made(label, objectName, Field::Percentage, false, DisplayMask::ThreeDecimals);
+    row.minimum = lowest;
+    row.maximum = highest;
+    row.store = [&mirror](double v) { mirror = v; };
+    return row;
+}
+
 CalculatorRow CalculatorRow::date(const QString& label, const QString& objectName, int& mirror) {
     CalculatorRow row = made(label, objectName, Field::Date, false, DisplayMask::Whole);
     row.storeDate = [&mirror](int serial) { mirror = serial; };
@@ -41,8 +52,19 @@ CalculatorRow CalculatorRow::result(const QString& label, const QString& objectN
     return row;
 }
 
+CalculatorRow CalculatorRow::result(const QString& label, const QString& objectName,
+                                    DisplayMask mask) {
+    return made(label, objectName, Field::Result, true, mask);
+}
+
 CalculatorRow CalculatorRow::withoutRand() && {
-    rand = false;
+    before.clear();
+    return std::move(*this);
+}
+
+CalculatorRow CalculatorRow::between(const QString& shownBefore, const QString& shownAfter) && {
+    before = shownBefore;
+    after = shownAfter;
     return std::move(*this);
 }
 

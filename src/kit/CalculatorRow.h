@@ -17,6 +17,7 @@ struct CalculatorRow {
         WholeRand,    ///< an amount typed in whole rand
         RandAndCents, ///< an amount typed in rand and cents
         Count,        ///< a whole number of a 16-bit count (age, beneficiaries, days)
+        Percentage,   ///< a rate in per cent, to three decimals
         Date,         ///< a "dd/mm/yyyy" date
         Result,       ///< a figure the calculation shows; it takes no typing and no Tab
     };
@@ -24,7 +25,8 @@ struct CalculatorRow {
     QString label; ///< as the window shows it
     QString objectName;
     Field field = Field::WholeRand;
-    bool rand = true; ///< an "R" stands before the field
+    QString before = QStringLiteral("R"); ///< what stands before the field: "R" for an amount
+    QString after;                        ///< the unit that follows the field ("% p.a.")
     DisplayMask mask = DisplayMask::Whole;
     double minimum = -FieldLimits::kLargestAmount;
     double maximum = FieldLimits::kLargestAmount;
@@ -44,13 +46,21 @@ struct CalculatorRow {
         row.store = [&mirror](double v) { mirror = static_cast<Whole>(v); };
         return row;
     }
+    /// A rate in per cent kept in `mirror`, between `lowest` and `highest`.
+    static CalculatorRow percentage(const QString& label, const QString& objectName, double& mirror,
+                                    double lowest, double highest);
     static CalculatorRow date(const QString& label, const QString& objectName, int& mirror);
     /// An amount in rand the calculation shows through `mask`, read from `source`.
     static CalculatorRow result(const QString& label, const QString& objectName, DisplayMask mask,
                                 const double& source);
 
+    /// A result the window shows itself.
+    static CalculatorRow result(const QString& label, const QString& objectName, DisplayMask mask);
+
     /// The same row without the "R" column (its label carries it, or it is no amount).
     CalculatorRow withoutRand() &&;
+    /// The same row with other words before and after its field.
+    CalculatorRow between(const QString& shownBefore, const QString& shownAfter) &&;
     /// The same row typed through another mask.
     CalculatorRow shownAs(DisplayMask shownMask) &&;
     /// The same row with other limits.

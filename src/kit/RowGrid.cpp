@@ -8,7 +8,7 @@
 #include <QLabel>
 
 RowGrid::RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth)
-    : RowGrid(window, grid, fieldWidth, Columns{0, 1, 2}) {}
+    : RowGrid(window, grid, fieldWidth, Columns{}) {}
 
 RowGrid::RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth, Columns columns)
     : m_window(window), m_grid(grid), m_fieldWidth(fieldWidth), m_columns(columns) {}
@@ -50,10 +50,12 @@ QWidget* RowGrid::place(const CalculatorRow& row, int gridRow, Columns columns) 
         label->setBuddy(field);
         m_grid->addWidget(label, gridRow, columns.label);
     }
-    if (row.rand)
-        m_grid->addWidget(m_window.plainLabel(QStringLiteral("R")), gridRow, columns.rand,
-                          Qt::AlignRight);
+    if (!row.before.isEmpty())
+        m_grid->addWidget(m_window.plainLabel(row.before), gridRow, columns.before,
+                          columns.beforeAlignment);
     m_grid->addWidget(field, gridRow, columns.field);
+    if (!row.after.isEmpty())
+        m_grid->addWidget(m_window.plainLabel(row.after), gridRow, columns.after);
     return field;
 }
 

@@ -3,6 +3,7 @@
 #include "kit/CalculatorRow.h"
 
 #include <QString>
+#include <Qt>
 
 #include <vector>
 
@@ -23,11 +24,13 @@ public:
     /// The grid columns a row takes; a label column below 0 places no label.
     struct Columns {
         int label = 0;
-        int rand = 1;
+        int before = 1; ///< the "R" (or other words before the field)
         int field = 2;
+        int after = 3; ///< the unit after the field
+        Qt::Alignment beforeAlignment = Qt::AlignRight;
     };
 
-    /// Rows of label, "R" and field in the grid's first three columns.
+    /// Rows of label, "R", field and unit in the grid's first four columns.
     RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth);
     RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth, Columns columns);
 

@@ -11,6 +11,7 @@
 #include "finance/FinancePrint.h"
 #include "finance/ui/FinanceJobs.h"
 #include "finance/ui/PrintFrameRoom.h"
+#include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr double kHighestRate = 40;
+constexpr int kFieldWidth = 120;
 /// The rate spin control wraps at this rate; the field takes no more than kHighestRate, so a
 /// spun rate is capped there.
 constexpr double kHighestSpunRate = 50;
@@ -42,64 +44,40 @@ frmDayBal::frmDayBal(CalculatorContext& context, QWidget* parent)
 frmDayBal::~frmDayBal() = default;
 
 void frmDayBal::buildWindow() {
-    m_capital = new NumericEntry(this);
-    m_capital->setObjectName("numCapAmount");
-    m_capital->setMask(DisplayMask::TwoDecimals);
-    m_rate = new NumericEntry(this);
-    m_rate->setObjectName("numIntRate");
-    m_rate->setMask(DisplayMask::ThreeDecimals);
-    m_rate->setMinimum(0);
-    m_rate->setMaximum(kHighestRate);
-    m_interest = new NumericEntry(this);
-    m_interest->setObjectName("numIntAccrued");
-    m_interest->setMask(DisplayMask::TwoDecimals);
-    m_interest->setResultField(true);
-    m_days = new NumericEntry(NumericEntry::Kind::Long, this);
-    m_days->setObjectName("numDays");
-    m_days->setResultField(true);
-    m_start = new DateEntry(this);
-    m_start->setObjectName("dtStartDate");
-    m_end = new DateEntry(this);
-    m_end->setObjectName("dtEndDate");
+    using Row = CalculatorRow;
+    SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
+    // The capital and the rate are kept in single precision, as the calculation takes them.
+    Row capital = Row::randAndCents("Capital amount", "numCapAmount", balance.capital);
+    capital.store = [&balance](double value) { balance.capital = static_cast<float>(value); };
+    Row rate = Row::percentage("Interest rate", "numIntRate", balance.rate, 0, kHighestRate)
+                   .between({}, "% p.a.");
+    rate.store = [&balance](double value) { balance.rate = static_cast<float>(value); };
+    Row days = Row::result("Number of days", "numDays", DisplayMask::Whole).withoutRand();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    RowGrid rows(*this, grid, kFieldWidth);
+    rows.letFieldsWiden();
+    rows.add({capital, Row::date("Start date", "dtStartDate", balance.startDate),
+              Row::date("End date", "dtEndDate", balance.endDate), rate,
+              Row::result("Interest accrued", "numIntAccrued", DisplayMask::TwoDecimals), days});
+    m_capital = rows.number("numCapAmount");
+    m_rate = rows.number("numIntRate");
+    m_interest = rows.number("numIntAccrued");
+    m_days = rows.number("numDays");
+    m_days->setKind(NumericEntry::Kind::Long); // a count of days
+    m_start = rows.date("dtStartDate");
+    m_end = rows.date("dtEndDate");
+    // Either date may be left empty: the calculation then waits for it.
     for (DateEntry* date : {m_start, m_end})
         date->setAllowEmpty(true);
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{m_capital, m_rate, m_interest, m_days, m_start, m_end})
-        field->setMinimumWidth(120);
-
-    SharedCalcState::DailyBalance& balance = m_context.state.dailyBalance;
-    connect(m_capital, &NumericEntry::valueChanged, this,
-            [&balance](double value) { balance.capital = static_cast<float>(value); });
-    connect(m_rate, &NumericEntry::valueChanged, this,
-            [&balance](double value) { balance.rate = static_cast<float>(value); });
-    connect(m_start, &DateEntry::dateChanged, this,
-            [&balance](int serial) { balance.startDate = serial; });
-    connect(m_end, &DateEntry::dateChanged, this,
-            [&balance](int serial) { balance.endDate = serial; });
     connect(m_start, &DateEntry::dateCleared, this,
             [&balance] { balance.startDate = DaySerial::kDateNotSet; });
     connect(m_end, &DateEntry::dateCleared, this,
             [&balance] { balance.endDate = DaySerial::kDateNotSet; });
     answerRange(m_rate, "Incorrect Interest Rate!", "The maximum Interest Rate allowed is 40%");
     answerDates();
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    auto addRow = [&](int row, const QString& text, const QString& unit, QWidget* field,
-                      const QString& after = QString()) {
-        grid->addWidget(plainLabel(text), row, 0);
-        grid->addWidget(plainLabel(unit), row, 1, Qt::AlignRight);
-        grid->addWidget(field, row, 2);
-        if (!after.isEmpty())
-            grid->addWidget(plainLabel(after), row, 3);
-    };
-    addRow(0, "Capital amount", "R", m_capital);
-    addRow(1, "Start date", "", m_start);
-    addRow(2, "End date", "", m_end);
-    addRow(3, "Interest rate", "", m_rate, "% p.a.");
-    addRow(4, "Interest accrued", "R", m_interest);
-    addRow(5, "Number of days", "", m_days);
 
     auto* rateSpin = new SpinControl(this);
     rateSpin->setObjectName("spRate");
@@ -128,9 +106,8 @@ void frmDayBal::buildWindow() {
     buildPrintFrame();
     PrintFrameRoom::reserve(layout, printFrame());
 
-    addToRows({m_capital, m_start, m_end, m_rate, rateSpin, dateSpin});
+    addToRows({rateSpin, dateSpin});
     applyRowOrder();
-    declareResults({m_interest, m_days});
 }
 
 void frmDayBal::answerDates() {

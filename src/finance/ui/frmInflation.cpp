@@ -1,7 +1,6 @@
 #include "finance/ui/frmInflation.h"
 
 #include "calcstate/SharedCalcState.h"
-#include "common/FieldLimits.h"
 #include "common/PrintJob.h"
 #include "controls/NumericEntry.h"
 #include "controls/SpinControl.h"
@@ -9,6 +8,7 @@
 #include "finance/FinancePrint.h"
 #include "finance/ui/FinanceJobs.h"
 #include "finance/ui/PrintFrameRoom.h"
+#include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -27,6 +27,7 @@ constexpr double kHighestRate = 40;
 /// The rate spin control wraps from above this to the lowest rate, and back.
 constexpr double kHighestSpunRate = 30;
 constexpr double kRateStep = 0.25;
+constexpr int kFieldWidth = 130;
 
 } // namespace
 
@@ -38,57 +39,37 @@ frmInflation::frmInflation(CalculatorContext& context, QWidget* parent)
 frmInflation::~frmInflation() = default;
 
 void frmInflation::buildWindow() {
-    auto field = [this](const char* name, NumericEntry::Kind kind, DisplayMask mask, bool result) {
-        auto* f = new NumericEntry(kind, this);
-        f->setObjectName(name);
-        f->setMask(mask);
-        f->setResultField(result);
-        f->setMinimumWidth(130);
-        return f;
-    };
-    m_cost = field("numPresCost", NumericEntry::Kind::Long, DisplayMask::Whole, false);
-    m_cost->setMinimum(-FieldLimits::kLargestAmount);
-    m_period = field("numPeriod", NumericEntry::Kind::Long, DisplayMask::Whole, false);
-    m_period->setMinimum(0);
-    m_period->setMaximum(kMostYears);
-    m_rate = field("numInflaRate", NumericEntry::Kind::Double, DisplayMask::ThreeDecimals, false);
-    m_rate->setMinimum(kLowestRate);
-    m_rate->setMaximum(kHighestRate);
-    m_futureCost = field("numFutCost", NumericEntry::Kind::Double, DisplayMask::Whole, true);
-    m_buyingPower = field("numBuyPower", NumericEntry::Kind::Double, DisplayMask::Whole, true);
-    m_tooLarge = plainLabel(QString::fromUtf8(Inflation::kTooLargeText));
-    m_tooLarge->setObjectName("lblTooLarge");
-    m_tooLarge->setStyleSheet("color: red; font-weight: bold;");
-    m_tooLarge->hide();
-
+    using Row = CalculatorRow;
     SharedCalcState::Inflation& inflation = m_context.state.inflation;
-    connect(m_cost, &NumericEntry::valueChanged, this,
-            [&inflation](double value) { inflation.presentCost = value; });
-    connect(m_period, &NumericEntry::valueChanged, this,
-            [&inflation](double value) { inflation.period = value; });
-    connect(m_rate, &NumericEntry::valueChanged, this,
-            [&inflation](double value) { inflation.rate = value; });
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    RowGrid rows(*this, grid, kFieldWidth);
+    rows.letFieldsWiden();
+    rows.add({Row::wholeRand("Present cost", "numPresCost", inflation.presentCost),
+              Row::count("Period", "numPeriod", inflation.period)
+                  .within(0, kMostYears)
+                  .between({}, "year/s."),
+              Row::percentage("Inflation rate", "numInflaRate", inflation.rate, kLowestRate,
+                              kHighestRate)
+                  .between({}, "% p.a."),
+              Row::result("Future value/cost", "numFutCost", DisplayMask::Whole),
+              Row::result("Buying power", "numBuyPower", DisplayMask::Whole)});
+    m_cost = rows.number("numPresCost");
+    m_period = rows.number("numPeriod");
+    m_rate = rows.number("numInflaRate");
+    m_futureCost = rows.number("numFutCost");
+    m_buyingPower = rows.number("numBuyPower");
     answerRange(m_rate, "Incorrect Inflation Rate!",
                 "The range of the Inflation Rate is between -5% and 40%");
     answerRange(m_period, "Incorrect Period!", "The maximum period allowed 40 years");
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    auto addRow = [&](int row, const QString& text, const QString& unit, QWidget* field,
-                      const QString& after = QString()) {
-        grid->addWidget(plainLabel(text), row, 0);
-        grid->addWidget(plainLabel(unit), row, 1, Qt::AlignRight);
-        grid->addWidget(field, row, 2);
-        if (!after.isEmpty())
-            grid->addWidget(plainLabel(after), row, 3);
-    };
-    addRow(0, "Present cost", "R", m_cost);
-    addRow(1, "Period", "", m_period, "year/s.");
-    addRow(2, "Inflation rate", "", m_rate, "% p.a.");
-    addRow(3, "Future value/cost", "R", m_futureCost);
+    // In place of the future cost where it is too large to show.
+    m_tooLarge = plainLabel(QString::fromUtf8(Inflation::kTooLargeText));
+    m_tooLarge->setObjectName("lblTooLarge");
+    m_tooLarge->setStyleSheet("color: red; font-weight: bold;");
+    m_tooLarge->hide();
     grid->addWidget(m_tooLarge, 3, 2, 1, 2);
-    addRow(4, "Buying power", "R", m_buyingPower);
 
     auto* periodSpin = new SpinControl(this);
     periodSpin->setObjectName("spPeriod");
@@ -117,9 +98,8 @@ void frmInflation::buildWindow() {
     buildPrintFrame();
     PrintFrameRoom::reserve(layout, printFrame());
 
-    addToRows({m_cost, m_period, m_rate, periodSpin, rateSpin});
+    addToRows({periodSpin, rateSpin});
     applyRowOrder();
-    declareResults({m_futureCost, m_buyingPower});
 }
 
 void frmInflation::activated() {

@@ -34,7 +34,7 @@ QFrame* rule(int thickness, QWidget* parent) {
 frmSnapTax::frmSnapTax(CalculatorContext& context, QWidget* parent)
     : CalculatorWindow(context, {"frmSnapTax", "ZovorAzi", "ZovorAzi"}, parent,
                        Activation::Resolves),
-      m_rows(*this, new QGridLayout, kFieldWidth, {0, 2, 3}) {
+      m_rows(*this, new QGridLayout, kFieldWidth, {0, 2, 3, 4}) {
     buildFields();
     calculate();
 }
@@ -47,7 +47,8 @@ void frmSnapTax::buildFields() {
         return Row::result(label, fieldName(index), DisplayMask::Whole, source);
     };
     auto rate = [](const char* label, int index, const double& source) {
-        return Row::result(label, fieldName(index), DisplayMask::OneDecimal, source).withoutRand();
+        return Row::result(label, fieldName(index), DisplayMask::OneDecimal, source)
+            .between({}, QStringLiteral("%"));
     };
     m_rows.letFieldsWiden();
     QGridLayout* grid = m_rows.grid();
@@ -64,10 +65,8 @@ void frmSnapTax::buildFields() {
         {income,
          Row::count("Age", fieldName(1), state.zovorAzi.age).within(0, FieldLimits::kOldestAge),
          amount("Tax on taxable income", 2, tax.baseTax),
-         amount({}, 4, tax.portionTax).withoutRand()});
+         amount("+ Portion @ M/Rate (", 4, tax.portionTax).between("%) R", {})});
     // The marginal rate stands inside the label of the portion taxed at it.
-    grid->addWidget(plainLabel("+ Portion @ M/Rate ("), m_rows.lastRow(), 0);
-    grid->addWidget(plainLabel("%) R"), m_rows.lastRow(), 2, Qt::AlignRight);
     QWidget* marginalRate = m_rows.addBeside(
         Row::result({}, fieldName(3), DisplayMask::Whole, tax.rate).withoutRand(), {-1, -1, 1});
     marginalRate->setMinimumWidth(50);
@@ -77,12 +76,8 @@ void frmSnapTax::buildFields() {
                 amount("Less rebates", 6, state.zovorAzi.rebate)});
     grid->addWidget(rule(3, this), m_rows.takeRow(), 3);
     m_rows.add(amount("Tax commitment", 7, state.incomeTax.taxCommitment));
-    for (const Row& average :
-         {rate("Average rate before rebates", 8, state.incomeTax.averageRateBeforeRebates),
-          rate("Average rate after rebates", 9, state.zovorAzi.averageRateAfterRebates)}) {
-        m_rows.add(average);
-        grid->addWidget(plainLabel("%"), m_rows.lastRow(), 4);
-    }
+    m_rows.add({rate("Average rate before rebates", 8, state.incomeTax.averageRateBeforeRebates),
+                rate("Average rate after rebates", 9, state.zovorAzi.averageRateAfterRebates)});
 
     connect(m_rows.number(fieldName(0)), &NumericEntry::rangeError, this, [this] {
         Messages::show(this, MessageIcon::Error, "Incorrect Taxable Income",
