@@ -12,6 +12,7 @@
 #include "finance/ui/FinanceJobs.h"
 #include "finance/ui/LoanGridFrame.h"
 #include "finance/ui/LoanPrintOptions.h"
+#include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 const QColor kSolvedColour(Qt::yellow);
 const QColor kInputColour(Qt::white);
+constexpr int kFieldWidth = 130;
 
 } // namespace
 
@@ -39,41 +41,8 @@ frmLoans::frmLoans(CalculatorContext& context, QWidget* parent)
 }
 
 void frmLoans::buildFields() {
+    using Row = CalculatorRow;
     SharedCalcState::Loan& loan = m_context.state.loan;
-    auto amount = [this](const char* name) {
-        auto* field = new NumericEntry(this);
-        field->setObjectName(name);
-        field->setMask(DisplayMask::TwoDecimals);
-        field->setMinimumWidth(130);
-        return field;
-    };
-    m_principal = amount("numPrinAmount");
-    m_repayment = amount("numMonRePay");
-    m_totalInterest = amount("numAns1");
-    m_totalRepayments = amount("numAns2");
-    m_totalInterest->setResultField(true);
-    m_totalRepayments->setResultField(true);
-    m_period = new NumericEntry(NumericEntry::Kind::Long, this);
-    m_period->setObjectName("numPeriod");
-    m_period->setMinimum(0);
-    m_period->setMaximum(LoanSearch::kMaxPeriodMonths);
-    m_rate = new NumericEntry(this);
-    m_rate->setObjectName("numIntRate");
-    m_rate->setMask(DisplayMask::ThreeDecimals);
-    m_rate->setMinimum(0);
-    m_rate->setMaximum(kLoanRateLimit);
-
-    connect(m_principal, &NumericEntry::valueChanged, this,
-            [&loan](double value) { loan.principal = value; });
-    connect(m_period, &NumericEntry::valueChanged, this,
-            [&loan](double value) { loan.period = value; });
-    connect(m_rate, &NumericEntry::valueChanged, this,
-            [&loan](double value) { loan.rate = value; });
-    connect(m_repayment, &NumericEntry::valueChanged, this,
-            [&loan](double value) { loan.repayment = value; });
-    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
-    answerRange(m_period, "Incorrect Period!", "The maximum period  allowed is 600 months");
-
     m_error = new QLabel(QStringLiteral("   Error"), this);
     m_error->setObjectName("lblError");
     m_error->setStyleSheet("color: red; font-weight: bold;");
@@ -91,28 +60,40 @@ void frmLoans::buildFields() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
-    grid->addWidget(heading, 0, 0, 1, 2);
-    grid->addWidget(plainLabel(QStringLiteral("Calculate mode")), 1, 0);
-    grid->addWidget(m_modeText, 1, 1, 1, 3);
-    int row = 2;
-    auto addRow = [&](const QString& text, const QString& before, NumericEntry* field,
-                      const QString& after, QWidget* extra = nullptr) {
-        QList<QWidget*> widgets{plainLabel(text), plainLabel(before), field, plainLabel(after)};
-        grid->addWidget(widgets[0], row, 0);
-        grid->addWidget(widgets[1], row, 1);
-        grid->addWidget(field, row, 2);
-        grid->addWidget(widgets[3], row, 3);
-        if (extra)
-            grid->addWidget(extra, row, 4);
-        ++row;
-        return widgets;
-    };
-    addRow("Principal amount", ": R", m_principal, QString());
-    addRow("Period", ":", m_period, "months.");
-    addRow("Interest rate", ":", m_rate, "% p.a.", m_error);
-    addRow("Monthly repayment", ": R", m_repayment, QString());
-    m_totalsRow << addRow("Total Interest", ": R", m_totalInterest, QString());
-    m_totalsRow << addRow("Total Repayments", ": R", m_totalRepayments, QString());
+    RowGrid rows(*this, grid, kFieldWidth, {0, 1, 2, 3, {}});
+    rows.letFieldsWiden();
+    grid->addWidget(heading, rows.takeRow(), 0, 1, 2);
+    const int modeRow = rows.takeRow();
+    grid->addWidget(plainLabel(QStringLiteral("Calculate mode")), modeRow, 0);
+    grid->addWidget(m_modeText, modeRow, 1, 1, 3);
+    const QString amount = QStringLiteral(": R");
+    rows.add(
+        {Row::randAndCents("Principal amount", "numPrinAmount", loan.principal).between(amount, {}),
+         Row::count("Period", "numPeriod", loan.period)
+             .within(0, LoanSearch::kMaxPeriodMonths)
+             .between(":", "months."),
+         Row::percentage("Interest rate", "numIntRate", loan.rate, 0, kLoanRateLimit)
+             .between(":", "% p.a.")});
+    // A solved rate beyond the field's limit is shown with the word beside it.
+    grid->addWidget(m_error, rows.lastRow(), 4);
+    rows.add(
+        {Row::randAndCents("Monthly repayment", "numMonRePay", loan.repayment).between(amount, {}),
+         Row::result("Total Interest", "numAns1", DisplayMask::TwoDecimals).between(amount, {}),
+         Row::result("Total Repayments", "numAns2", DisplayMask::TwoDecimals).between(amount, {})});
+    m_principal = rows.number("numPrinAmount");
+    m_period = rows.number("numPeriod");
+    m_rate = rows.number("numIntRate");
+    m_repayment = rows.number("numMonRePay");
+    m_totalInterest = rows.number("numAns1");
+    m_totalRepayments = rows.number("numAns2");
+    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
+    answerRange(m_period, "Incorrect Period!", "The maximum period  allowed is 600 months");
+
+    // The totals' rows, label and all, show only after "&Fin. charges".
+    for (const int row : {rows.lastRow() - 1, rows.lastRow()})
+        for (int column = 0; column <= 3; ++column)
+            if (QLayoutItem* item = grid->itemAtPosition(row, column))
+                m_totalsRow << item->widget();
     for (QWidget* widget : m_totalsRow) {
         QSizePolicy keep = widget->sizePolicy();
         keep.setRetainSizeWhenHidden(true); // the window keeps its size as totals come and go
@@ -172,12 +153,10 @@ void frmLoans::buildButtons() {
     buildPrintFrame(m_printOptions);
 
     // The fields in the order they are typed (a solved field drops out of it), then the modes.
-    addToRows({m_principal, m_period, m_rate, m_repayment});
     for (QRadioButton* option : m_modes)
         addToRows({option});
     applyRowOrder({okButton(), commandButton(Command::Calculate), finCharges, monthly, annual,
                    commandButton(Command::Print)});
-    declareResults({m_totalInterest, m_totalRepayments});
 }
 
 void frmLoans::calculateCommand() {
