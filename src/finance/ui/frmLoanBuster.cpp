@@ -11,6 +11,7 @@
 #include "finance/PeriodSearch.h"
 #include "finance/ui/FinanceJobs.h"
 #include "finance/ui/PrintFrameRoom.h"
+#include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kFieldWidth = 120;
 
 QFrame* rule(int thickness, QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -41,46 +44,8 @@ frmLoanBuster::frmLoanBuster(CalculatorContext& context, QWidget* parent)
 frmLoanBuster::~frmLoanBuster() = default;
 
 void frmLoanBuster::buildWindow() {
-    auto field = [this](const char* name, DisplayMask mask, bool result) {
-        auto* f = new NumericEntry(this);
-        f->setObjectName(name);
-        f->setMask(mask);
-        f->setResultField(result);
-        f->setMinimumWidth(120);
-        return f;
-    };
-    m_principal = field("numPrinAmount", DisplayMask::TwoDecimals, false);
-    m_period = new NumericEntry(NumericEntry::Kind::Long, this);
-    m_period->setObjectName("numPeriod");
-    m_period->setMinimum(0);
-    m_period->setMaximum(LoanSearch::kMaxPeriodMonths);
-    m_rate = field("numIntRate", DisplayMask::ThreeDecimals, false);
-    m_rate->setMinimum(0);
-    m_rate->setMaximum(kLoanRateLimit);
-    m_extra = field("numXtraPay", DisplayMask::TwoDecimals, false);
-    m_repayment = field("numMonRep", DisplayMask::TwoDecimals, true);
-    m_totalInterest = field("numTotInt", DisplayMask::TwoDecimals, true);
-    m_totalRepayments = field("numTotRep", DisplayMask::TwoDecimals, true);
-    m_newPrincipal = field("numXPrinAmount", DisplayMask::TwoDecimals, true);
-    m_newPeriod = field("numXPeriod", DisplayMask::Whole, true);
-    m_newRate = field("numXIntRate", DisplayMask::ThreeDecimals, true);
-    m_newRepayment = field("numXMonRep", DisplayMask::TwoDecimals, true);
-    m_newTotalInterest = field("numXTotInt", DisplayMask::TwoDecimals, true);
-    m_newTotalRepayments = field("numXTotRep", DisplayMask::TwoDecimals, true);
-    m_saving = field("numTotSaving", DisplayMask::TwoDecimals, true);
-
+    using Row = CalculatorRow;
     SharedCalcState::LoanBuster& buster = m_context.state.loanBuster;
-    connect(m_principal, &NumericEntry::valueChanged, this,
-            [&buster](double value) { buster.principal = value; });
-    connect(m_rate, &NumericEntry::valueChanged, this,
-            [&buster](double value) { buster.rate = value; });
-    connect(m_extra, &NumericEntry::valueChanged, this,
-            [&buster](double value) { buster.extraPayment = value; });
-    connect(m_period, &NumericEntry::valueChanged, this,
-            [this](double value) { m_windowPeriod = static_cast<short>(value); });
-    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
-    answerRange(m_period, "Incorrect Period!", "The maximum period  allowed is 600 months");
-
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(5);
@@ -88,32 +53,58 @@ void frmLoanBuster::buildWindow() {
     auto* with = plainLabel("With extra payments");
     without->setStyleSheet("font-weight: bold;");
     with->setStyleSheet("font-weight: bold;");
-    grid->addWidget(without, 0, 2);
-    grid->addWidget(with, 0, 4);
-    int row = 1;
-    auto addRow = [&](const QString& text, const QString& unit, QWidget* left, QWidget* right,
-                      const QString& after = QString()) {
-        grid->addWidget(plainLabel(text), row, 0);
-        grid->addWidget(plainLabel(unit), row, 1);
-        if (left)
-            grid->addWidget(left, row, 2);
-        if (right)
-            grid->addWidget(right, row, 4);
-        if (!after.isEmpty())
-            grid->addWidget(plainLabel(after), row, 5);
-        ++row;
+    // Without the extra payments on the left, with them on the right, the unit after both.
+    RowGrid rows(*this, grid, kFieldWidth, {0, 1, 2, 5, {}});
+    rows.letFieldsWiden();
+    const int headings = rows.takeRow();
+    grid->addWidget(without, headings, 2);
+    grid->addWidget(with, headings, 4);
+    const QString amount = QStringLiteral(": R");
+    auto result = [&amount](const char* label, const char* name, DisplayMask mask) {
+        return Row::result(label, name, mask).between(amount, {});
     };
-    addRow("Principal amount", ": R", m_principal, m_newPrincipal);
-    addRow("Period", ":", m_period, m_newPeriod, "months");
-    addRow("Interest rate", ":", m_rate, m_newRate, "% p.a.");
-    addRow("Monthly repayment", ": R", m_repayment, m_newRepayment);
-    addRow("Total interest", ": R", m_totalInterest, m_newTotalInterest);
-    addRow("Total repayments", ": R", m_totalRepayments, m_newTotalRepayments);
-    addRow("Extra voluntary payments", ": R", m_extra, nullptr);
-    grid->addWidget(rule(1, this), row++, 2);
-    addRow("Total saving", ": R", m_saving, nullptr);
-    grid->addWidget(rule(3, this), row++, 2);
+    auto withExtra = [&rows](const char* name, DisplayMask mask) {
+        rows.addBeside(Row::result({}, name, mask).withoutRand(), {-1, -1, 4, 5, {}});
+    };
+    rows.add(Row::randAndCents("Principal amount", "numPrinAmount", buster.principal)
+                 .between(amount, {}));
+    withExtra("numXPrinAmount", DisplayMask::TwoDecimals);
+    rows.add(Row::count("Period", "numPeriod", m_windowPeriod)
+                 .within(0, LoanSearch::kMaxPeriodMonths)
+                 .between(":", "months"));
+    withExtra("numXPeriod", DisplayMask::Whole);
+    rows.add(Row::percentage("Interest rate", "numIntRate", buster.rate, 0, kLoanRateLimit)
+                 .between(":", "% p.a."));
+    withExtra("numXIntRate", DisplayMask::ThreeDecimals);
+    rows.add(result("Monthly repayment", "numMonRep", DisplayMask::TwoDecimals));
+    withExtra("numXMonRep", DisplayMask::TwoDecimals);
+    rows.add(result("Total interest", "numTotInt", DisplayMask::TwoDecimals));
+    withExtra("numXTotInt", DisplayMask::TwoDecimals);
+    rows.add(result("Total repayments", "numTotRep", DisplayMask::TwoDecimals));
+    withExtra("numXTotRep", DisplayMask::TwoDecimals);
+    rows.add(Row::randAndCents("Extra voluntary payments", "numXtraPay", buster.extraPayment)
+                 .between(amount, {}));
+    grid->addWidget(rule(1, this), rows.takeRow(), 2);
+    rows.add(result("Total saving", "numTotSaving", DisplayMask::TwoDecimals));
+    grid->addWidget(rule(3, this), rows.takeRow(), 2);
     grid->setColumnMinimumWidth(3, 16);
+
+    m_principal = rows.number("numPrinAmount");
+    m_period = rows.number("numPeriod");
+    m_rate = rows.number("numIntRate");
+    m_extra = rows.number("numXtraPay");
+    m_repayment = rows.number("numMonRep");
+    m_totalInterest = rows.number("numTotInt");
+    m_totalRepayments = rows.number("numTotRep");
+    m_newPrincipal = rows.number("numXPrinAmount");
+    m_newPeriod = rows.number("numXPeriod");
+    m_newRate = rows.number("numXIntRate");
+    m_newRepayment = rows.number("numXMonRep");
+    m_newTotalInterest = rows.number("numXTotInt");
+    m_newTotalRepayments = rows.number("numXTotRep");
+    m_saving = rows.number("numTotSaving");
+    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
+    answerRange(m_period, "Incorrect Period!", "The maximum period  allowed is 600 months");
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -124,10 +115,7 @@ void frmLoanBuster::buildWindow() {
     buildPrintFrame();
     PrintFrameRoom::reserve(layout, printFrame());
 
-    addToRows({m_principal, m_period, m_rate, m_extra});
     applyRowOrder();
-    declareResults({m_repayment, m_totalInterest, m_totalRepayments, m_newPrincipal, m_newPeriod,
-                    m_newRate, m_newRepayment, m_newTotalInterest, m_newTotalRepayments, m_saving});
 }
 
 void frmLoanBuster::calculateCommand() {
