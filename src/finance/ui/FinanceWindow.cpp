@@ -2,6 +2,7 @@
 
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "finance/LoanCalculation.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -47,6 +48,17 @@ void FinanceWindow::answerRange(NumericEntry* field, const QString& title, const
         Messages::show(this, MessageIcon::Error, title, text);
         focusToType(field);
     });
+}
+
+CalculatorRow FinanceWindow::loanRateRow(double& mirror) {
+    return CalculatorRow::percentage("Interest rate", "numIntRate", mirror, 0, kLoanRateLimit)
+        .between(":", "% p.a.");
+}
+
+void FinanceWindow::answerLoanRanges(NumericEntry* rate, NumericEntry* period) {
+    answerRange(rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
+    if (period)
+        answerRange(period, "Incorrect Period!", "The maximum period  allowed is 600 months");
 }
 
 void FinanceWindow::buildPrintFrame(QWidget* ownChoices) {

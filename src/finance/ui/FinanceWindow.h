@@ -2,6 +2,7 @@
 
 #include "calcstate/CalculatorContext.h"
 #include "common/PrintJob.h"
+#include "kit/CalculatorRow.h"
 #include "kit/CalculatorWindow.h"
 
 #include <QList>
@@ -30,6 +31,10 @@ protected:
 
     /// Answers the field's range event with the message (error icon) and puts the focus back.
     void answerRange(NumericEntry* field, const QString& title, const QString& text);
+    /// The loan's "Interest rate" row, from 0 to the loan rate limit, kept in `mirror`.
+    static CalculatorRow loanRateRow(double& mirror);
+    /// Answers a loan rate above its limit, and a period (where there is one) above the longest.
+    void answerLoanRanges(NumericEntry* rate, NumericEntry* period);
 
     /// Makes the window's hidden print frame (`Frame1`, "C&ancel"), with the window's own print
     /// choices in it where it has some; its print buttons call sendPrint().

@@ -73,8 +73,7 @@ void frmLoanBuster::buildWindow() {
                  .within(0, LoanSearch::kMaxPeriodMonths)
                  .between(":", "months"));
     withExtra("numXPeriod", DisplayMask::Whole);
-    rows.add(Row::percentage("Interest rate", "numIntRate", buster.rate, 0, kLoanRateLimit)
-                 .between(":", "% p.a."));
+    rows.add(loanRateRow(buster.rate));
     withExtra("numXIntRate", DisplayMask::ThreeDecimals);
     rows.add(result("Monthly repayment", "numMonRep", DisplayMask::TwoDecimals));
     withExtra("numXMonRep", DisplayMask::TwoDecimals);
@@ -103,8 +102,7 @@ void frmLoanBuster::buildWindow() {
     m_newTotalInterest = rows.number("numXTotInt");
     m_newTotalRepayments = rows.number("numXTotRep");
     m_saving = rows.number("numTotSaving");
-    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
-    answerRange(m_period, "Incorrect Period!", "The maximum period  allowed is 600 months");
+    answerLoanRanges(m_rate, m_period);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -12,6 +12,7 @@
 #include "finance/ui/FinanceCharts.h"
 #include "finance/ui/FinanceJobs.h"
 #include "finance/ui/GridTextModel.h"
+#include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kRowTwips = 250;
+constexpr int kFieldWidth = 130;
 
 int pixels(double twips) {
     return int(std::lround(twips / kTwipsPerPixel));
@@ -49,21 +51,18 @@ frmLoanComp::frmLoanComp(CalculatorContext& context, QWidget* parent)
 frmLoanComp::~frmLoanComp() = default;
 
 void frmLoanComp::buildWindow() {
-    m_bond = new NumericEntry(this);
-    m_bond->setObjectName("numBAmt");
-    m_bond->setMask(DisplayMask::TwoDecimals);
-    m_bond->setMinimumWidth(130);
-    m_rate = new NumericEntry(this);
-    m_rate->setObjectName("numIntRate");
-    m_rate->setMask(DisplayMask::ThreeDecimals);
-    m_rate->setMinimum(0);
-    m_rate->setMaximum(kLoanRateLimit);
+    using Row = CalculatorRow;
     SharedCalcState::LoanComparison& comparison = m_context.state.loanComparison;
-    connect(m_bond, &NumericEntry::valueChanged, this,
-            [&comparison](double value) { comparison.bondAmount = value; });
-    connect(m_rate, &NumericEntry::valueChanged, this,
-            [&comparison](double value) { comparison.rate = value; });
-    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
+    auto* fields = new QGridLayout;
+    RowGrid rows(*this, fields, kFieldWidth, {0, 1, 2, 3, {}});
+    rows.letFieldsWiden();
+    rows.add({Row::randAndCents("Bond amount", "numBAmt", comparison.bondAmount).between(": R", {}),
+              Row::percentage("Interest rate", "numIntRate", comparison.rate, 0, kLoanRateLimit)
+                  .between(":", "%p.a.")});
+    fields->setColumnStretch(4, 1);
+    m_bond = rows.number("numBAmt");
+    m_rate = rows.number("numIntRate");
+    answerLoanRanges(m_rate, nullptr);
 
     m_model = new GridTextModel(this);
     m_grid = new QTableView(this);
@@ -85,16 +84,6 @@ void frmLoanComp::buildWindow() {
     m_model->setTexts(kHeadings, {});
     sizeGrid();
 
-    auto* fields = new QGridLayout;
-    fields->addWidget(plainLabel("Bond amount"), 0, 0);
-    fields->addWidget(plainLabel(": R"), 0, 1);
-    fields->addWidget(m_bond, 0, 2);
-    fields->addWidget(plainLabel("Interest rate"), 1, 0);
-    fields->addWidget(plainLabel(":"), 1, 1);
-    fields->addWidget(m_rate, 1, 2);
-    fields->addWidget(plainLabel("%p.a."), 1, 3);
-    fields->setColumnStretch(4, 1);
-
     auto* form = new QVBoxLayout;
     form->addLayout(fields);
     form->addWidget(m_grid);
@@ -107,7 +96,7 @@ void frmLoanComp::buildWindow() {
 
     buildPrintFrame();
 
-    addToRows({m_bond, m_rate, m_grid});
+    addToRows({m_grid});
     applyRowOrder();
 }
 

@@ -72,8 +72,7 @@ void frmLoans::buildFields() {
          Row::count("Period", "numPeriod", loan.period)
              .within(0, LoanSearch::kMaxPeriodMonths)
              .between(":", "months."),
-         Row::percentage("Interest rate", "numIntRate", loan.rate, 0, kLoanRateLimit)
-             .between(":", "% p.a.")});
+         loanRateRow(loan.rate)});
     // A solved rate beyond the field's limit is shown with the word beside it.
     grid->addWidget(m_error, rows.lastRow(), 4);
     rows.add(
@@ -86,8 +85,7 @@ void frmLoans::buildFields() {
     m_repayment = rows.number("numMonRePay");
     m_totalInterest = rows.number("numAns1");
     m_totalRepayments = rows.number("numAns2");
-    answerRange(m_rate, "Incorrect Interest Rate!", "The maximum interest rate allowed is 50%");
-    answerRange(m_period, "Incorrect Period!", "The maximum period  allowed is 600 months");
+    answerLoanRanges(m_rate, m_period);
 
     // The totals' rows, label and all, show only after "&Fin. charges".
     for (const int row : {rows.lastRow() - 1, rows.lastRow()})
