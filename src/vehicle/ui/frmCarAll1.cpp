@@ -6,6 +6,7 @@
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
+#include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 #include "taxcore/TaxYear2023.h"
@@ -32,6 +33,7 @@
 namespace {
 
 constexpr int kCarNameLength = 25;
+constexpr int kFieldWidth = 110;
 
 /// The record field each input silgEdit1 to silgEdit11 writes.
 constexpr double TravelAllowanceRecord::*kInputFields[11] = {
@@ -91,9 +93,6 @@ frmCarAll1::frmCarAll1(CalculatorContext& context, QWidget* parent)
 
     connectInputs();
     // Tab goes down the inputs, then to the two cost options across the top of the results.
-    addToRows({m_carName, m_recordNotKept, m_recordKept});
-    for (std::size_t i = 0; i < 11; ++i)
-        addToRows({m_inputs[i]});
     addToRows({m_start, m_end, m_includeFuel, m_includeMaintenance});
     applyRowOrder();
     loadRecord();
@@ -143,30 +142,41 @@ QWidget* frmCarAll1::buildInputs() {
                                             "Other expenses             ",
                                             "Wear and tear               ",
                                             "Lease payments             "};
-    for (int i = 0; i < 12; ++i)
-        m_inputs[static_cast<std::size_t>(i)] =
-            VehicleWindowParts::wholeNumberField(QStringLiteral("silgEdit%1").arg(i + 1), panel);
+    // Amounts in whole rand, the three kilometre readings without their "R"; Tab comes to
+    // them after the car's name and record.
+    addToRows({m_carName, m_recordNotKept, m_recordKept});
+    RowGrid rows(*this, grid, kFieldWidth);
+    for (int i = 0; i < row; ++i)
+        rows.takeRow();
     for (std::size_t i = 0; i < 11; ++i) {
-        const bool rand = i <= 1 || i >= 5;
-        QLabel* text = plainLabel(QString::fromLatin1(kLabels[i]), panel);
-        text->setBuddy(m_inputs[i]);
-        grid->addWidget(text, row, 0);
-        QLabel* r = nullptr;
-        if (rand) {
-            r = plainLabel(QStringLiteral("R"), panel);
-            grid->addWidget(r, row, 1, Qt::AlignRight);
+        CalculatorRow input = CalculatorRow::wholeRand(QString::fromLatin1(kLabels[i]),
+                                                       QStringLiteral("silgEdit%1").arg(i + 1),
+                                                       m_record.*kInputFields[i]);
+        if (i >= 2 && i <= 4)
+            input = std::move(input).withoutRand();
+        if (i == kWearAndTear || i == kLeasePayments) {
+            const bool wearAndTear = i == kWearAndTear;
+            input.store = [this, i, wearAndTear](double v) {
+                changeCostField(m_inputs[i], wearAndTear, v);
+            };
         }
-        grid->addWidget(m_inputs[i], row, 2);
+        m_inputs[i] = static_cast<NumericEntry*>(rows.add(input));
+        const int at = rows.lastRow();
+        QWidget* text = grid->itemAtPosition(at, 0)->widget();
+        QLayoutItem* rand = grid->itemAtPosition(at, 1);
+        QWidget* r = rand ? rand->widget() : nullptr;
         if (i == 4) {
             m_ifKept = plainLabel(QStringLiteral(" (if kept)"), panel);
-            grid->addWidget(m_ifKept, row, 3);
+            grid->addWidget(m_ifKept, at, 3);
         }
         if (i == 0)
             m_valueRow = {text, r};
         if (i >= 5)
             m_costRows.insert(m_costRows.end(), {text, r});
-        ++row;
     }
+    row = rows.nextRow();
+    m_inputs[kPeriodDays] =
+        VehicleWindowParts::wholeNumberField(QStringLiteral("silgEdit12"), panel);
 
     m_start = VehicleWindowParts::dateField(QStringLiteral("dtCarAlStartDate"), panel);
     m_end = VehicleWindowParts::dateField(QStringLiteral("dtCarAlEndDate"), panel);
@@ -200,29 +210,22 @@ QWidget* frmCarAll1::buildDeemedResults() {
     grid->setVerticalSpacing(4);
     QWidget* p = m_deemedPanel;
 
-    for (int i = 0; i < 5; ++i)
+    RowGrid rows(*this, grid, kFieldWidth);
+    static const char* const kDistances[3] = {"Business distance", "Private distance",
+                                              "Total distance"};
+    for (int i = 0; i < 3; ++i)
+        m_deemedDistances[static_cast<std::size_t>(i)] = static_cast<NumericEntry*>(rows.add(
+            CalculatorRow::result(kDistances[i], indexed("sidbEdit3", i), DisplayMask::TwoDecimals)
+                .between({}, QStringLiteral("Kms."))));
+    for (int i = 3; i < 5; ++i)
         m_deemedDistances[static_cast<std::size_t>(i)] = VehicleWindowParts::resultField(
             indexed("sidbEdit3", i), i == 3 ? DisplayMask::Whole : DisplayMask::TwoDecimals, p);
     m_formulaDays =
         VehicleWindowParts::resultField(indexed("silgEdit13", 4), DisplayMask::Whole, p);
     m_formulaYear =
         VehicleWindowParts::resultField(indexed("silgEdit13", 6), DisplayMask::Whole, p);
-    for (int i = 0; i < 5; ++i)
-        m_deemedRates[static_cast<std::size_t>(i)] = VehicleWindowParts::resultField(
-            indexed("sidbEdit1", i),
-            i == 3 ? DisplayMask::OneDecimal
-                   : (i == 4 ? DisplayMask::TwoDecimals : DisplayMask::ThreeDecimals),
-            p);
-
-    int row = 0;
-    static const char* const kDistances[3] = {"Business distance", "Private distance",
-                                              "Total distance"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        grid->addWidget(plainLabel(QString::fromLatin1(kDistances[i]), p), row, 0);
-        grid->addWidget(m_deemedDistances[i], row, 2);
-        grid->addWidget(plainLabel(QStringLiteral("Kms."), p), row++, 3);
-    }
-    grid->setRowMinimumHeight(row++, 8);
+    grid->setRowMinimumHeight(rows.takeRow(), 8);
+    int row = rows.nextRow();
 
     // The fixed rate as a formula: fixed cost over total distance, times days over 365.
     auto* formula = new QGridLayout;
@@ -239,18 +242,22 @@ QWidget* frmCarAll1::buildDeemedResults() {
     formula->addWidget(plainLabel(QStringLiteral("days"), p), 2, 4);
     grid->addWidget(plainLabel(QStringLiteral("Fixed cost"), p), row, 0, Qt::AlignTop);
     grid->addWidget(plainLabel(QStringLiteral("R"), p), row, 1, Qt::AlignRight | Qt::AlignTop);
-    grid->addLayout(formula, row++, 2, 1, 3);
-    grid->setRowMinimumHeight(row++, 8);
+    grid->addLayout(formula, rows.takeRow(), 2, 1, 3);
+    grid->setRowMinimumHeight(rows.takeRow(), 8);
 
     static const char* const kRates[4] = {"Fixed cost", "Fuel costs", "Maintenance costs",
                                           "Total costs"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        grid->addWidget(plainLabel(QString::fromLatin1(kRates[i]), p), row, 0);
-        grid->addWidget(m_deemedRates[i], row, 2);
-        grid->addWidget(plainLabel(QStringLiteral("cents/km"), p), row++, 3);
-    }
-    grid->addWidget(plainLabel(QStringLiteral("Deduction claim          R"), p), row, 0, 1, 2);
-    grid->addWidget(m_deemedRates[4], row++, 2);
+    for (int i = 0; i < 4; ++i)
+        m_deemedRates[static_cast<std::size_t>(i)] = static_cast<NumericEntry*>(rows.add(
+            CalculatorRow::result(kRates[i], indexed("sidbEdit1", i),
+                                  i == 3 ? DisplayMask::OneDecimal : DisplayMask::ThreeDecimals)
+                .between({}, QStringLiteral("cents/km"))));
+    // The claim's "R" stands in its label, across the "R" column.
+    m_deemedRates[4] = static_cast<NumericEntry*>(
+        rows.add(CalculatorRow::result({}, indexed("sidbEdit1", 4), DisplayMask::TwoDecimals)
+                     .withoutRand()));
+    grid->addWidget(plainLabel(QStringLiteral("Deduction claim          R"), p), rows.lastRow(), 0,
+                    1, 2);
     grid->setColumnStretch(5, 1);
     return m_deemedPanel;
 }
@@ -265,20 +272,19 @@ QWidget* frmCarAll1::buildActualResults() {
     static const char* const kLabels[7] = {"Business Km's",  "Private Km's",     "Total Km's",
                                            "Total costs",    "Less private use", "Travel expenses",
                                            "Deduction claim"};
-    int row = 0;
+    RowGrid rows(*this, grid, kFieldWidth);
     for (int i = 0; i < 7; ++i) {
-        NumericEntry* field =
-            VehicleWindowParts::resultField(indexed("sidbEdit2", i), DisplayMask::TwoDecimals, p);
-        m_actualResults[static_cast<std::size_t>(i)] = field;
-        grid->addWidget(plainLabel(QString::fromLatin1(kLabels[i]), p), row, 0);
-        if (i >= 3)
-            grid->addWidget(plainLabel(QStringLiteral("R"), p), row, 1, Qt::AlignRight);
-        grid->addWidget(field, row++, 2);
+        // Kilometres first, then amounts.
+        CalculatorRow result =
+            CalculatorRow::result(kLabels[i], indexed("sidbEdit2", i), DisplayMask::TwoDecimals);
+        if (i < 3)
+            result = std::move(result).withoutRand();
+        m_actualResults[static_cast<std::size_t>(i)] = static_cast<NumericEntry*>(rows.add(result));
         // Sum lines under the totals.
         if (i == 2 || i == 4 || i == 6)
             grid->addWidget(
                 VehicleWindowParts::horizontalRule(QStringLiteral("Line3"), i == 6 ? 3 : 1, p),
-                row++, 2);
+                rows.takeRow(), 2);
     }
     grid->setColumnStretch(3, 1);
     return m_actualPanel;
@@ -332,16 +338,6 @@ void frmCarAll1::connectInputs() {
 
     for (std::size_t i = 0; i < 11; ++i) {
         NumericEntry* field = m_inputs[i];
-        if (i == kWearAndTear || i == kLeasePayments) {
-            const bool wearAndTear = i == kWearAndTear;
-            connect(field, &NumericEntry::valueChanged, this, [this, field, wearAndTear](double v) {
-                changeCostField(field, wearAndTear, v);
-            });
-        } else {
-            double TravelAllowanceRecord::*target = kInputFields[i];
-            connect(field, &NumericEntry::valueChanged, this,
-                    [this, target](double v) { m_record.*target = v; });
-        }
         connect(field, &NumericEntry::rangeError, this, [this, field] {
             Messages::show(this, MessageIcon::Error, QStringLiteral("Incorrect Amount"),
                            QStringLiteral("Please enter a whole number of less than "
