@@ -16,8 +16,8 @@
 
 namespace {
 
-/// Age, salary, its double as a result, a start date and a bonus of at most R1 000; a salary
-/// above R1 000 is refused.
+/// Age, salary, its double as a result, a start date, a bonus of at most R1 000 and a rate of
+/// at most 50 %; a salary above R1 000 is refused.
 class SmallWindow : public CalculatorWindow {
 public:
     short age = 0;
@@ -25,6 +25,7 @@ public:
     double doubled = 0;
     int start = 0;
     double bonus = 0;
+    double rate = 0;
     QGridLayout* grid = new QGridLayout;
 
     explicit SmallWindow(CalculatorContext& context)
@@ -37,7 +38,8 @@ public:
              CalculatorRow::wholeRand("Salary", "numSalary", salary),
              CalculatorRow::result("Salary twice", "numTwice", DisplayMask::TwoDecimals, doubled),
              CalculatorRow::date("Start date", "dtStart", start),
-             CalculatorRow::randAndCents("Bonus", "numBonus", bonus).within(0, 1000)});
+             CalculatorRow::randAndCents("Bonus", "numBonus", bonus).within(0, 1000),
+             CalculatorRow::percentage("Rate", "numRate", rate, 0, 50).between(":", "% p.a.")});
         layout->addLayout(makeCommandRow({Command::Ok, Command::Calculate}));
         applyRowOrder();
     }
@@ -73,19 +75,22 @@ struct RowGridTest : ProgramFixture {
 TEST_F(RowGridTest, EachRowHasItsLabelItsRandAndItsNamedFieldInTableOrder) {
     struct Row {
         const char* label;
-        bool rand;
+        const char* before;
         const char* name;
+        const char* after;
         bool result;
     };
-    const Row rows[] = {{"Age", false, "numAge", false},
-                        {"Salary", true, "numSalary", false},
-                        {"Salary twice", true, "numTwice", true},
-                        {"Start date", false, "dtStart", false},
-                        {"Bonus", true, "numBonus", false}};
-    for (int i = 0; i < 5; ++i) {
+    const Row rows[] = {{"Age", "", "numAge", "", false},
+                        {"Salary", "R", "numSalary", "", false},
+                        {"Salary twice", "R", "numTwice", "", true},
+                        {"Start date", "", "dtStart", "", false},
+                        {"Bonus", "R", "numBonus", "", false},
+                        {"Rate", ":", "numRate", "% p.a.", false}};
+    for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(rows[i].name);
         EXPECT_EQ(cellText(i, 0), rows[i].label);
-        EXPECT_EQ(cellText(i, 1), rows[i].rand ? "R" : "");
+        EXPECT_EQ(cellText(i, 1), rows[i].before);
+        EXPECT_EQ(cellText(i, 3), rows[i].after);
         QLayoutItem* item = form->grid->itemAtPosition(i, 2);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->widget()->objectName(), rows[i].name);
@@ -100,11 +105,12 @@ TEST_F(RowGridTest, EachRowHasItsLabelItsRandAndItsNamedFieldInTableOrder) {
 TEST_F(RowGridTest, TabFollowsTheTableAndSkipsTheResult) {
     number(form.get(), "numAge")->setFocus(Qt::TabFocusReason);
     QStringList reached{focusName()};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         press(Qt::Key_Tab);
         reached << focusName();
     }
-    EXPECT_EQ(reached, QStringList({"numAge", "numSalary", "dtStart", "numBonus", "cmdOk"}));
+    EXPECT_EQ(reached,
+              QStringList({"numAge", "numSalary", "dtStart", "numBonus", "numRate", "cmdOk"}));
 }
 
 TEST_F(RowGridTest, LimitsAreRefusedAtTheKeystroke) {
@@ -118,6 +124,7 @@ TEST_F(RowGridTest, LimitsAreRefusedAtTheKeystroke) {
         {"numAge", "-40000", "4000", 4000},    // no minus below 0, no count above 32 767
         {"numBonus", "1000.5", "1000.", 1000}, // a limit of R1 000
         {"numSalary", "12a3", "123", 123},     // a letter is no part of a number
+        {"numRate", "55.5", "5.5", 5.5},       // no rate above 50 %
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -127,6 +134,7 @@ TEST_F(RowGridTest, LimitsAreRefusedAtTheKeystroke) {
     EXPECT_EQ(form->age, 4000);
     EXPECT_EQ(form->bonus, 1000);
     EXPECT_EQ(form->salary, 123);
+    EXPECT_EQ(form->rate, 5.5);
 }
 
 TEST_F(RowGridTest, TheMirrorReceivesEachTypedValueAndEachAcceptedDate) {
