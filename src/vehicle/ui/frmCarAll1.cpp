@@ -109,13 +109,14 @@ QWidget* frmCarAll1::buildInputs() {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(4);
-    int row = 0;
+    RowGrid rows(*this, grid, kFieldWidth);
 
     m_carName = new QLineEdit(panel);
     m_carName->setObjectName(QStringLiteral("Text1"));
     m_carName->setMaxLength(kCarNameLength);
-    grid->addWidget(plainLabel(QStringLiteral("Car :"), panel), row, 0);
-    grid->addWidget(m_carName, row++, 1, 1, 3);
+    const int nameRow = rows.takeRow();
+    grid->addWidget(plainLabel(QStringLiteral("Car :"), panel), nameRow, 0);
+    grid->addWidget(m_carName, nameRow, 1, 1, 3);
 
     m_recordNotKept = new QRadioButton(QStringLiteral("&No"), panel);
     m_recordNotKept->setObjectName(QStringLiteral("Option3"));
@@ -128,8 +129,9 @@ QWidget* frmCarAll1::buildInputs() {
     options->addWidget(m_recordNotKept);
     options->addWidget(m_recordKept);
     options->addStretch(1);
-    grid->addWidget(plainLabel(QStringLiteral("Accurate record kept"), panel), row, 0);
-    grid->addLayout(options, row++, 1, 1, 3);
+    const int recordRow = rows.takeRow();
+    grid->addWidget(plainLabel(QStringLiteral("Accurate record kept"), panel), recordRow, 0);
+    grid->addLayout(options, recordRow, 1, 1, 3);
 
     static const char* const kLabels[11] = {"Original value of vehicle ",
                                             "Allowance received        ",
@@ -145,9 +147,6 @@ QWidget* frmCarAll1::buildInputs() {
     // Amounts in whole rand, the three kilometre readings without their "R"; Tab comes to
     // them after the car's name and record.
     addToRows({m_carName, m_recordNotKept, m_recordKept});
-    RowGrid rows(*this, grid, kFieldWidth);
-    for (int i = 0; i < row; ++i)
-        rows.takeRow();
     for (std::size_t i = 0; i < 11; ++i) {
         CalculatorRow input = CalculatorRow::wholeRand(QString::fromLatin1(kLabels[i]),
                                                        QStringLiteral("silgEdit%1").arg(i + 1),
@@ -174,7 +173,7 @@ QWidget* frmCarAll1::buildInputs() {
         if (i >= 5)
             m_costRows.insert(m_costRows.end(), {text, r});
     }
-    row = rows.nextRow();
+    int row = rows.nextRow();
     m_inputs[kPeriodDays] =
         VehicleWindowParts::wholeNumberField(QStringLiteral("silgEdit12"), panel);
 
