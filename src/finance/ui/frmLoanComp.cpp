@@ -37,6 +37,9 @@ int pixels(double twips) {
     return int(std::lround(twips / kTwipsPerPixel));
 }
 
+/// The grid's heading row: a row and the heading's own lines.
+const int kHeadingHeight = pixels(kRowTwips) + 2;
+
 const QStringList kHeadings = {" Period ", "Monthly repayment", "   Total Interest   ",
                                "  Total Paid    "};
 
@@ -71,7 +74,7 @@ void frmLoanComp::buildWindow() {
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(pixels(kRowTwips));
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->horizontalHeader()->setFixedHeight(pixels(kRowTwips) + 2);
+    m_grid->horizontalHeader()->setFixedHeight(kHeadingHeight);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setHighlightSections(false);
@@ -111,8 +114,12 @@ void frmLoanComp::sizeGrid() {
         m_grid->setColumnWidth(column, pixels(widths[column]));
         total += widths[column];
     }
+    // Tall enough for the heading and every term whole, at the heights the style gives the
+    // rows (which may be more than the 250 twips asked for).
+    const int terms = int(std::tuple_size_v<decltype(LoanComparison::terms)>);
     m_grid->setFixedSize(pixels(total) + 2 * m_grid->frameWidth(),
-                         pixels(7 * kRowTwips) + 2 * m_grid->frameWidth() + 4);
+                         kHeadingHeight + terms * m_grid->verticalHeader()->defaultSectionSize() +
+                             2 * m_grid->frameWidth());
 }
 
 void frmLoanComp::activated() {

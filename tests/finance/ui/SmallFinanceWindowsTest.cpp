@@ -118,6 +118,19 @@ TEST_F(LoanCompWindow, SixTermsInTheGridAndTheChart) {
         << copied.toStdString();
 }
 
+TEST_F(LoanCompWindow, EveryRowOfTheGridShowsWhole) {
+    type("numBAmt", "1000000");
+    type("numIntRate", "10");
+    click("cmdCalculate");
+    auto* grid = window->findChild<QTableView*>("grdPayments");
+    const QRect viewport = grid->viewport()->rect();
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        EXPECT_TRUE(viewport.contains(cell)) << "row " << row << " reaches " << cell.bottom()
+                                             << ", the grid shows down to " << viewport.bottom();
+    }
+}
+
 TEST_F(LoanCompWindow, PrintRefusedWithoutRateThenPrintedWithItsChart) {
     type("numBAmt", "1000000");
     click("cmdCalculate");
