@@ -146,6 +146,8 @@ void frmLoans::buildButtons() {
     auto* form = findChild<QVBoxLayout*>("formLayout");
     form->addSpacing(8);
     form->addLayout(row);
+    // Where the charts make the window taller than the form, the room goes below the rows.
+    form->addStretch(1);
 
     m_printOptions = new LoanPrintOptions;
     buildPrintFrame(m_printOptions);

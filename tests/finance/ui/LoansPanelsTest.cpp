@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
+#include <array>
+
 namespace {
 
 enum class Panel { Working, Charts };
@@ -100,4 +102,23 @@ TEST_F(LoansPanels, OnAScreenSizedWindowTheWorkingNarrowsBeforeTheChartsShrink) 
     toggle(Panel::Working);
     EXPECT_EQ(charts->chartSize(), ChartPanel::kChartSize);
     expectFitted("both panels open again");
+}
+
+// The charts make the window taller than its form: the rows keep their spacing at the top and
+// the free room goes below them, as before the charts opened.
+TEST_F(LoansPanels, TheRowsKeepTheirSpacingWhenTheChartsMakeTheWindowTaller) {
+    const auto rowTop = [this](const char* name) {
+        QWidget* field = loans->findChild<QWidget*>(name);
+        return field ? field->mapTo(loans, QPoint(0, 0)).y() : -1;
+    };
+    const std::array<const char*, 4> rows{"numPrinAmount", "numPeriod", "numMonRePay", "cmdOK"};
+    std::array<int, 4> folded{};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        folded[i] = rowTop(rows[i]);
+    const int foldedHeight = loans->height();
+
+    toggle(Panel::Charts);
+    ASSERT_GT(loans->height(), foldedHeight) << "the charts make the window taller";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rowTop(rows[i]), folded[i]) << rows[i];
 }
