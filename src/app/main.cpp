@@ -2,10 +2,10 @@
 #include "app/CalculatorCatalogue.h"
 #include "app/MDIForm1.h"
 #include "app/Module1.h"
+#include "controls/FocusMarkStyle.h"
 #include "controls/TrelvanApplication.h"
 
 #include <QElapsedTimer>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     TrelvanApplication app(argc, argv);
     QApplication::setApplicationName("Trelvan 2023");
     QApplication::setOrganizationName("Orvane Computers cc");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new FocusMarkStyle);
 
     // --startup-check: start as usual, report how long it took until the main window was
     // shown and ready, then end. Used by scripts/bench.

@@ -2,6 +2,7 @@
 #include "report/PrintFrame.h"
 #include "report/PrintDestination.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,47 @@ TEST_F(PrintFrameTest, EachPrintButtonGivesItsDestinationAndHidesTheFrame) {
     EXPECT_EQ(printed.takeFirst().at(0).value<short>(), short(PrintDestination::Preview));
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(cancelled.count(), 0);
+}
+
+/// The pixels of `focused` that are dark where `plain` is light: the focus mark a clerk sees
+/// (a faint tint, or text drawn over it, does not count).
+QRect darkMarkIn(const QImage& focused, const QImage& plain, int* count) {
+    QRect bounds;
+    *count = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (const int dark = qGray(focused.pixel(x, y));
+                dark < 80 && qGray(plain.pixel(x, y)) - dark > 100) {
+                ++*count;
+                bounds |= QRect(x, y, 1, 1);
+            }
+    return bounds;
+}
+
+// On the cyan frame, the focused button or option shows a dark frame around it (a faint tint
+// of the focus would leave the clerk guessing what Space presses).
+TEST_F(PrintFrameTest, TheFocusedButtonOrOptionShowsAClearMark) {
+    PrintFrameOptions options;
+    options.languageChoice = true;
+    make(options);
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    for (const char* name : {"Option1", "cmdPD", "chkWorking"}) {
+        SCOPED_TRACE(name);
+        auto* control = child<QWidget>(name);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage focused = control->grab().toImage();
+        child<QWidget>("cmdCancel")->setFocus(Qt::TabFocusReason);
+        const QImage plain = control->grab().toImage();
+        ASSERT_EQ(focused.size(), plain.size());
+
+        int count = 0;
+        const QRect mark = darkMarkIn(focused, plain, &count);
+        EXPECT_GE(mark.width(), focused.width() / 3) << "a mark around the control";
+        EXPECT_GE(mark.height(), focused.height() / 2) << "a mark around the control";
+        EXPECT_GE(count, 2 * (mark.width() + mark.height())) << "a closed line, not a dot";
+    }
 }
 
 TEST_F(PrintFrameTest, CancelAndEscapeHideTheFrameAndPrintNothing) {

@@ -1,12 +1,12 @@
 // Entry point of the window and store tests: the program's own application object on the
-// offscreen platform, the Fusion style and a pinned C locale, so separators and sizes never
-// surprise a test.
+// offscreen platform, the program's own style (Fusion with its focus mark) and a pinned C
+// locale, so separators and sizes never surprise a test.
+#include "controls/FocusMarkStyle.h"
 #include "controls/MessageRecorder.h"
 #include "controls/TrelvanApplication.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
     TrelvanApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new FocusMarkStyle);
     ::testing::InitGoogleTest(&argc, argv);
     // A message box the test did not say it expects is a fault of the program under test.
     MessageRecorder::setUnexpectedMessageHandler([](const RecordedMessage& message) {
