@@ -1,5 +1,7 @@
 #include "controls/DialogMessageSink.h"
 
+#include "controls/AnchoredMessageBox.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -54,8 +56,8 @@ MessageReply closedReply(MessageButtons buttons) {
 
 MessageReply DialogMessageSink::show(QWidget* parent, MessageIcon icon, const QString& title,
                                      const QString& text, MessageButtons buttons) {
-    QMessageBox box(boxIcon(icon), title, text, boxButtons(buttons),
-                    parent ? parent : QApplication::activeWindow());
+    AnchoredMessageBox box(boxIcon(icon), title, text, boxButtons(buttons),
+                           parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     const bool yesFirst =
         buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;

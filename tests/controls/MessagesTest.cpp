@@ -3,6 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -125,4 +128,37 @@ TEST(Messages, TheMessageBoxShowsPlainTextAndGivesTheButtonPressed) {
     EXPECT_EQ(Messages::show(nullptr, MessageIcon::Information, "", "Closed without a button",
                              MessageButtons::OkCancel),
               MessageReply::Cancel);
+}
+
+// A box stands over the window that asked: a calculator in a corner of a large main window
+// gets its message over itself, not in the middle of the main window or of the screen.
+TEST(Messages, TheMessageBoxStandsCentredOverTheWindowThatAsked) {
+    QMdiArea main;
+    main.setGeometry(20, 30, 1200, 900);
+    auto* calculator = new QLabel("a calculator");
+    calculator->setMinimumSize(300, 200);
+    QMdiSubWindow* sub = main.addSubWindow(calculator);
+    sub->move(0, 0);
+    main.show();
+    sub->show();
+    QCoreApplication::processEvents();
+
+    struct Asker {
+        const char* what;
+        QWidget* parent;
+        QWidget* frame; ///< where the box's centre must lie
+    };
+    for (const Asker& asker : {Asker{"a calculator in the corner", calculator, sub},
+                               Asker{"the main window", &main, &main}}) {
+        SCOPED_TRACE(asker.what);
+        const QRect frame(asker.frame->mapToGlobal(QPoint(0, 0)), asker.frame->size());
+        QPoint centre;
+        whenBoxOpens([&centre](QMessageBox* box) { centre = box->geometry().center(); });
+        Messages::show(asker.parent, MessageIcon::Error, "Incorrect Period!",
+                       "The maximum period  allowed is 600 months");
+        EXPECT_TRUE(frame.contains(centre))
+            << "box centred at " << centre.x() << "," << centre.y() << "; the window spans "
+            << frame.left() << ".." << frame.right() << " x " << frame.top() << ".."
+            << frame.bottom();
+    }
 }
