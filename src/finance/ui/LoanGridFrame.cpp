@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -112,8 +113,12 @@ void LoanGridFrame::fill(const QStringList& headings, const std::vector<Amortisa
     int frameHeight = pixels(kFrameTwips);
     int closeTop = pixels(kCloseTopTwips);
     if (!scrollBar) {
-        // Short grids shrink to their rows, every row in sight.
-        gridHeight = pixels(kShortGridExtra + kRowTwips * int(rows.size()));
+        // Short grids shrink to their rows, every row in sight: at least the heading and the
+        // rows at the height the style gives them (which may be more than 250 twips).
+        const int rowsHeight = m_grid->horizontalHeader()->maximumHeight() +
+                               int(rows.size()) * m_grid->verticalHeader()->defaultSectionSize() +
+                               2 * m_grid->frameWidth();
+        gridHeight = std::max(pixels(kShortGridExtra + kRowTwips * int(rows.size())), rowsHeight);
         frameHeight = gridHeight + pixels(kShortFrameExtra);
         closeTop = frameHeight - pixels(kCloseAboveBottom);
     }

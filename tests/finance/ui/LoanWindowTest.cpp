@@ -181,6 +181,20 @@ TEST_F(LoanWindow, GridsOfA25MonthLoan) {
     EXPECT_EQ(window->focusWidget(), button("cmdOK"));
 }
 
+// A grid of ten years or fewer shrinks to its rows: every row shows whole, the last one too.
+TEST_F(LoanWindow, EveryRowOfAShortAnnualGridShowsWhole) {
+    fillLoan(*this, "10000", "114", "12");
+    click("cmdAnnAmort");
+    auto* grid = window->findChild<QTableView*>("grdPayments");
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->model()->rowCount(), 10);
+    ASSERT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QRect last = grid->visualRect(grid->model()->index(9, 0));
+    EXPECT_TRUE(grid->viewport()->rect().contains(last))
+        << "the last year reaches " << last.bottom() << ", the grid shows down to "
+        << grid->viewport()->rect().bottom();
+}
+
 TEST_F(LoanWindow, GridsRefuseIncompleteOrShortLoans) {
     fillLoan(*this, "10000", "12", "12");
     auto* grid = window->findChild<QTableView*>("grdPayments");
