@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,6 +184,28 @@ TEST_F(WindowUse, TheWindowMenuArrangesAndListsTheOpenCalculators) {
     window->findChild<QAction*>("mnuCascade")->trigger();
     const QList<QMdiSubWindow*> cascaded = window->mdiArea()->subWindowList();
     EXPECT_NE(cascaded[0]->pos(), cascaded[1]->pos());
+}
+
+// A window wider than the area is reached by scrolling; once it is closed, the area gives the
+// room back: no scroll bar stays for a window that is gone.
+TEST_F(WindowUse, ClosingTheWideCompanyCarWindowTakesItsScrollBarAway) {
+    QMdiArea* area = window->mdiArea();
+    ASSERT_NE(open("mnuLoansComparison"), nullptr); // a small window stays open throughout
+    QWidget* car = open("mnuCompCar");
+    ASSERT_NE(car, nullptr);
+    settle();
+    auto* carFrame = qobject_cast<QMdiSubWindow*>(car->parentWidget());
+    ASSERT_GT(carFrame->width(), area->viewport()->width()) << "wider than the area";
+    ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+
+    carFrame->close();
+    settle();
+    ASSERT_EQ(openCount(), 1);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(area->viewport()->rect().contains(area->subWindowList().first()->geometry()))
+        << "the window left open is in sight";
 }
 
 TEST_F(WindowUse, PrinterSetupGoesThroughItsService) {
