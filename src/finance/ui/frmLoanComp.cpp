@@ -22,9 +22,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -104,20 +106,26 @@ void frmLoanComp::buildWindow() {
 }
 
 void frmLoanComp::sizeGrid() {
-    // " Period " is its heading's width times 1.2; the others have fixed widths.
-    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
-    const int widths[4] = {
+    // " Period " is its heading's width times 1.2; the others have fixed widths, widened where
+    // the heading's text and the style's margins on each side would not fit (the style's font
+    // can be wider than the one the widths were chosen for).
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int twips[4] = {
         int(std::round(metrics.horizontalAdvance(kHeadings[0]) * 1.2 * kTwipsPerPixel)), 1750, 1600,
         1600};
-    int total = 20;
+    int total = pixels(20);
     for (int column = 0; column < 4; ++column) {
-        m_grid->setColumnWidth(column, pixels(widths[column]));
-        total += widths[column];
+        const int whole = metrics.horizontalAdvance(kHeadings[column].trimmed()) + margins;
+        const int width = std::max(pixels(twips[column]), whole);
+        m_grid->setColumnWidth(column, width);
+        total += width;
     }
     // Tall enough for the heading and every term whole, at the heights the style gives the
     // rows (which may be more than the 250 twips asked for).
     const int terms = int(std::tuple_size_v<decltype(LoanComparison::terms)>);
-    m_grid->setFixedSize(pixels(total) + 2 * m_grid->frameWidth(),
+    m_grid->setFixedSize(total + 2 * m_grid->frameWidth(),
                          kHeadingHeight + terms * m_grid->verticalHeader()->defaultSectionSize() +
                              2 * m_grid->frameWidth());
 }

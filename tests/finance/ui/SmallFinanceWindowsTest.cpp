@@ -11,7 +11,10 @@
 #include "finance/ui/frmLoanBuster.h"
 #include "finance/ui/frmLoanComp.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -128,6 +131,20 @@ TEST_F(LoanCompWindow, EveryRowOfTheGridShowsWhole) {
         const QRect cell = grid->visualRect(grid->model()->index(row, 0));
         EXPECT_TRUE(viewport.contains(cell)) << "row " << row << " reaches " << cell.bottom()
                                              << ", the grid shows down to " << viewport.bottom();
+    }
+}
+
+TEST_F(LoanCompWindow, EveryHeadingOfTheGridShowsWhole) {
+    auto* grid = window->findChild<QTableView*>("grdPayments");
+    QHeaderView* header = grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    // The style keeps this margin clear on each side of a heading's text.
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const QString heading =
+            grid->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+        EXPECT_LE(metrics.horizontalAdvance(heading) + 2 * margin, header->sectionSize(column))
+            << '"' << heading.toStdString() << "\" is cut off";
     }
 }
 
