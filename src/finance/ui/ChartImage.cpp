@@ -1,4 +1,5 @@
 #include "finance/ui/ChartImage.h"
+#include "finance/ui/ChartTextFit.h"
 
 #include <QChart>
 #include <QGraphicsScene>
@@ -11,7 +12,7 @@ ReportImage picture(const char* name, QChart* chart, QSize size) {
     constexpr int kScale = 2; // sharp on paper
     QGraphicsScene scene;
     scene.addItem(chart); // the scene owns the chart from here
-    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    ChartTextFit::fit(*chart, size);
     scene.setSceneRect(QRectF(QPointF(0, 0), size));
     ReportImage picture{name, size.width() * kScale, size.height() * kScale, {}};
     picture.pixels.assign(static_cast<std::size_t>(picture.width) *

@@ -1,6 +1,7 @@
 #include "finance/ui/ChartPanel.h"
 
 #include "controls/SubWindowRoom.h"
+#include "finance/ui/ChartTextFit.h"
 #include "kit/CalculatorWindow.h"
 
 #include <QChart>
@@ -54,6 +55,7 @@ void ChartPanel::setCharts(const QList<QChart*>& charts) {
         auto* view = new QChartView(chart, m_content);
         view->setRenderHint(QPainter::Antialiasing);
         view->setFixedSize(m_chartSize);
+        ChartTextFit::fit(*chart, m_chartSize);
         view->setFocusPolicy(Qt::NoFocus);
         m_chartsLayout->addWidget(view);
         m_views.append(view);
@@ -80,8 +82,10 @@ void ChartPanel::setExpanded(bool expanded) {
 
 void ChartPanel::setChartSize(QSize size) {
     m_chartSize = size;
-    for (QChartView* view : m_views)
+    for (QChartView* view : m_views) {
         view->setFixedSize(m_chartSize);
+        ChartTextFit::fit(*view->chart(), m_chartSize);
+    }
     updateSizeHint();
 }
 
@@ -97,7 +101,7 @@ void ChartPanel::fitWindow() {
     setChartSize(kChartSize);
     if (m_expanded) {
         // The "Working" panel gives up its room first, down to its narrowest (its lines wrap
-        // and scroll), then the charts, down to their smallest: shrunk charts lose their labels.
+        // and scroll), then the charts, down to their smallest (their fonts shrink with them).
         const QSize lacking =
             SubWindowRoom::lacking(m_window) - QSize(m_window->workingRoomToGive(), 0);
         const int charts = std::max(1, int(m_views.size()));

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -24,7 +25,8 @@ QChart* newChart(const QString& title) {
     font.setBold(true);
     chart->setTitleFont(font);
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
 }
@@ -44,8 +46,8 @@ RandUnit randUnit(double largest) {
     if (top < 1e3)
         return {1, "R"};
     if (top < 1e6)
-        return {1e3, "R thousand"};
-    return {1e6, "R million"};
+        return {1e3, "R'000"};
+    return {1e6, "R m"};
 }
 
 QValueAxis* randAxis(double largest, const RandUnit& unit) {
@@ -58,6 +60,13 @@ QValueAxis* randAxis(double largest, const RandUnit& unit) {
     axis->setLabelFormat(axis->max() < 10 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     axis->setTitleText(QString::fromLatin1(unit.title));
     return axis;
+}
+
+/// How many years apart the year axis names its years: every year on a loan of ten years or
+/// fewer, else every fifth (every tenth beyond forty years), so each label has room to show
+/// whole on the smallest chart.
+int yearStep(double years) {
+    return years > 40 ? 10 : years > 10 ? 5 : 1;
 }
 
 } // namespace
@@ -83,10 +92,10 @@ QChart* balanceChart(const MonthlySchedule& months) {
     const double lastYear = months.rows.empty() ? 1 : months.rows.back().row / 12.0;
     years->setRange(0, std::max(lastYear, 1.0 / 12));
     years->setLabelFormat(QStringLiteral("%.0f"));
-    // A tick on whole years (every fifth on a long loan), so no year label shows twice.
+    // A tick on whole years (fewer on a long loan), so no year label shows twice.
     years->setTickType(QValueAxis::TicksDynamic);
     years->setTickAnchor(0);
-    years->setTickInterval(lastYear > 10 ? 5 : 1);
+    years->setTickInterval(yearStep(lastYear));
     years->setTitleText(QStringLiteral("Years"));
     chart->addAxis(years, Qt::AlignBottom);
     series->attachAxis(years);
@@ -115,13 +124,13 @@ QChart* yearlyChart(const std::vector<AmortisationRow>& years) {
     series->append(interest);
     series->setBarWidth(0.8);
     chart->addSeries(series);
-    // The bars stand at 0, 1, 2, ... for years 1, 2, 3, ...; a long loan names every fifth year
-    // (and the first), so each label has room to show whole.
+    // The bars stand at 0, 1, 2, ... for years 1, 2, 3, ...; a long loan names only some years
+    // and the first.
     auto* axisYears = new QCategoryAxis;
     axisYears->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int count = int(years.size());
     axisYears->setRange(-0.5, std::max(count, 1) - 0.5);
-    const int every = count > 15 ? 5 : 1;
+    const int every = yearStep(count);
     for (int index = 0; index < count; ++index) {
         const int year = years[static_cast<std::size_t>(index)].row;
         if (index == 0 || year % every == 0)
@@ -134,7 +143,8 @@ QChart* yearlyChart(const std::vector<AmortisationRow>& years) {
     QValueAxis* rand = randAxis(largest, unit);
     chart->addAxis(rand, Qt::AlignLeft);
     series->attachAxis(rand);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the bars, not below them: the height is what a small chart lacks most.
+    chart->legend()->setAlignment(Qt::AlignRight);
     return chart;
 }
 
@@ -149,7 +159,7 @@ QChart* comparisonChart(const LoanComparison& comparison) {
     const RandUnit unit = randUnit(largest);
     for (const ComparisonTerm& term : comparison.terms) {
         *interest << term.totalInterest / unit.rand;
-        labels << QString::fromStdString(term.label);
+        labels << QString::number(term.months / 12);
     }
     // The bars carry no figures of their own: a bar is too narrow for a rand amount, and the
     // grid and the printout's table beside the chart give every figure to the cent.
@@ -158,6 +168,7 @@ QChart* comparisonChart(const LoanComparison& comparison) {
     chart->addSeries(series);
     auto* terms = new QBarCategoryAxis;
     terms->append(labels);
+    terms->setTitleText(QStringLiteral("Term in years"));
     chart->addAxis(terms, Qt::AlignBottom);
     series->attachAxis(terms);
     QValueAxis* rand = randAxis(largest, unit);
