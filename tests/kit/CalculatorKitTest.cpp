@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,6 +222,30 @@ TEST_F(CalculatorKit, EveryWindowOpensOnItsFirstRow) {
         ASSERT_FALSE(first.isEmpty());
         EXPECT_EQ(focusName(), first);
         activeFrame()->close();
+        settle();
+    }
+}
+
+// A calculator opened through its menu over another is the active window with the focus in
+// it, whether the main window then arranges its windows (cascade, the company car's width) or
+// not.
+TEST_F(CalculatorKit, TheWindowJustOpenedOverAnotherIsActiveWithTheFocus) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mnuCompCar", "frmCompCar"}, {"mnuCarAll1", "frmCarAll1"}, {"mnuLoans", "frmLoans"}};
+    for (const auto& [command, name] : cases) {
+        SCOPED_TRACE(command);
+        ASSERT_NE(open("mnuLoansComparison"), nullptr);
+        settle();
+        window->findChild<QAction*>(command)->trigger();
+        ASSERT_NE(activeFrame(), nullptr);
+        EXPECT_EQ(activeFrame()->widget()->objectName(), name) << "at once";
+        settle();
+        ASSERT_NE(activeFrame(), nullptr);
+        QWidget* form = activeFrame()->widget();
+        EXPECT_EQ(form->objectName(), name);
+        EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget())) << focusName().toStdString();
+        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
+            sub->close();
         settle();
     }
 }
