@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -48,6 +49,29 @@ void keepInside(QWidget* window) {
     at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - sub->height())));
     if (at != sub->pos())
         sub->move(at);
+}
+
+void bringIntoSight(QWidget* part) {
+    QMdiSubWindow* sub = nullptr;
+    for (QWidget* w = part; w && !sub; w = w->parentWidget())
+        sub = qobject_cast<QMdiSubWindow*>(w);
+    if (!sub || !sub->mdiArea())
+        return;
+    QMdiArea* area = sub->mdiArea();
+    QWidget* viewport = area->viewport();
+    const QRect room = viewport->rect();
+    const QRect shown(part->mapTo(viewport, QPoint(0, 0)), part->size());
+    // How far to scroll along one direction: the far edge into the room, then the near edge.
+    auto shift = [](int nearEdge, int farEdge, int roomNear, int roomFar) {
+        int by = std::max(0, farEdge - roomFar);
+        return by - std::max(0, roomNear - (nearEdge - by));
+    };
+    const int dx = shift(shown.left(), shown.right(), room.left(), room.right());
+    const int dy = shift(shown.top(), shown.bottom(), room.top(), room.bottom());
+    if (dx)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + dx);
+    if (dy)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + dy);
 }
 
 } // namespace SubWindowRoom

@@ -21,4 +21,9 @@ QSize lacking(const QWidget* window);
 /// its room; nothing for a window outside the main window.
 void keepInside(QWidget* window);
 
+/// Scrolls the main window's area so that `part` (a panel of a calculator in one of its child
+/// windows) lies inside it, its left and top edges first where it is larger than the area;
+/// nothing for a window outside the main window.
+void bringIntoSight(QWidget* part);
+
 } // namespace SubWindowRoom

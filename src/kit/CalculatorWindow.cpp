@@ -149,6 +149,10 @@ void CalculatorWindow::setWorkingShown(bool shown) {
     m_workingPanel->setVisible(shown);
     fitToShownLayout();
     emit workingShownChanged(shown);
+    // A window wider than the main window's area even with the panel at its narrowest: the
+    // area scrolls to the panel just opened.
+    if (shown)
+        SubWindowRoom::bringIntoSight(m_workingPanel);
 }
 
 void CalculatorWindow::placeWorkingPanel() {

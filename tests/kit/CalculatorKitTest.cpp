@@ -4,6 +4,7 @@
 #include "app/frmHelpBrowser.h"
 #include "controls/NumericEntry.h"
 #include "kit/CalculatorWindow.h"
+#include "kit/WorkingPanel.h"
 #include "report/PrintFrame.h"
 #include "report/ReportPreviewWindow.h"
 #include "support/ProgramFixture.h"
@@ -248,6 +249,26 @@ TEST_F(CalculatorKit, TheWindowJustOpenedOverAnotherIsActiveWithTheFocus) {
             sub->close();
         settle();
     }
+}
+
+// The company car window is wider than the main window's area even with its working at its
+// narrowest: F2 scrolls the area so that the working just opened is in sight.
+TEST_F(CalculatorKit, TheWorkingOpenedPastTheAreasEdgeComesIntoSight) {
+    QWidget* form = open("mnuCompCar");
+    ASSERT_NE(form, nullptr);
+    window->showNormal();
+    window->resize(1280, 1000);
+    settle();
+    press(Qt::Key_F2);
+    settle();
+    auto* panel = form->findChild<WorkingPanel*>();
+    ASSERT_TRUE(panel && panel->isVisible());
+    QWidget* viewport = window->mdiArea()->viewport();
+    const QRect shown(panel->mapTo(viewport, QPoint(0, 0)), panel->size());
+    EXPECT_TRUE(viewport->rect().contains(shown))
+        << "the working lies at " << shown.left() << ".." << shown.right() << " x " << shown.top()
+        << ".." << shown.bottom() << " in an area " << viewport->width() << " x "
+        << viewport->height();
 }
 
 TEST_F(CalculatorKit, CompanyCarOpensOnTheRegistrationOnceACarShows) {

@@ -77,6 +77,8 @@ void ChartPanel::setExpanded(bool expanded) {
                                : QStringLiteral("\u00bb\nC\nh\na\nr\nt\ns"));
     m_content->setVisible(expanded);
     fitWindow();
+    if (expanded)
+        SubWindowRoom::bringIntoSight(m_content);
     emit resized();
 }
 
