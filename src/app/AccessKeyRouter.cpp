@@ -5,7 +5,11 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -52,8 +56,63 @@ QAbstractButton* AccessKeyRouter::buttonFor(const QKeyEvent& key) const {
     return nullptr;
 }
 
+void AccessKeyRouter::openMenuBar() {
+    // The menu bar keeps the keyboard between its menus, so that the arrows walk every entry of
+    // it: a command with no menu of its own (ZovorAzi) closes the open menu, and the next arrow
+    // must still reach the menu bar rather than the calculator's field.
+    if (QWidget* focused = QApplication::focusWidget(); focused != m_menuBar)
+        m_focusBeforeMenu = focused;
+    m_menuBar->setFocus(Qt::MenuBarFocusReason);
+    m_menuBar->setActiveAction(m_menuBar->actions().first());
+}
+
+bool AccessKeyRouter::walksMenuBar(const QKeyEvent& key) {
+    // Left and Right are the menu bar's own. An entry with its menu closed: Escape leaves the
+    // menu bar, Enter (or Down) opens its menu or runs its command.
+    QAction* entry = m_menuBar->activeAction();
+    if (key.key() == Qt::Key_Escape) {
+        m_menuBar->setActiveAction(nullptr);
+        giveTheKeyboardBack();
+        return true;
+    }
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+                       key.key() == Qt::Key_Space || key.key() == Qt::Key_Down;
+    if (!enter || !entry)
+        return false;
+    if (entry->menu()) {
+        m_menuBar->setActiveAction(entry);
+        return true;
+    }
+    // A window the command opens takes the keyboard; a command that opens none gives it back.
+    m_menuBar->setActiveAction(nullptr);
+    entry->trigger();
+    if (m_menuBar && m_menuBar->hasFocus())
+        giveTheKeyboardBack();
+    else
+        m_focusBeforeMenu = nullptr;
+    return true;
+}
+
+void AccessKeyRouter::leaveAnIdleMenuBar() {
+    // A menu closed by a command that opened no window (Tile), or by a click elsewhere: the
+    // menu bar must not keep a keyboard it shows nothing for.
+    if (m_menuBar && m_menuBar->hasFocus() && !m_menuBar->activeAction() &&
+        !QApplication::activePopupWidget())
+        giveTheKeyboardBack();
+}
+
+void AccessKeyRouter::giveTheKeyboardBack() {
+    const QPointer<QWidget> before = std::exchange(m_focusBeforeMenu, nullptr);
+    if (before && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::MenuBarFocusReason);
+    else if (m_menuBar)
+        m_menuBar->clearFocus();
+}
+
 bool AccessKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Hide && qobject_cast<QMenu*>(watched))
+        QTimer::singleShot(0, this, &AccessKeyRouter::leaveAnIdleMenuBar);
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -61,9 +120,11 @@ bool AccessKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress && key->key() == Qt::Key_F10 &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_menuBar &&
         QApplication::activeWindow() == m_mainWindow && !m_menuBar->actions().isEmpty()) {
-        m_menuBar->setActiveAction(m_menuBar->actions().first());
+        openMenuBar();
         return true;
     }
+    if (type == QEvent::KeyPress && watched == m_menuBar && walksMenuBar(*key))
+        return true;
 
     QAbstractButton* button = buttonFor(*key);
     if (!button)

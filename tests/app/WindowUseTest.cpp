@@ -123,6 +123,61 @@ TEST_F(WindowUse, KeysNoCalculatorClaimsStillReachTheMenuBar) {
     QApplication::setActiveWindow(window.get());
 }
 
+namespace {
+
+/// A key as the keyboard gives it: to the open menu while one is open, else to the focus.
+void pressInMenus(int key) {
+    QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                        : QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key(key));
+}
+
+} // namespace
+
+TEST_F(WindowUse, F10WalksEveryEntryOfTheMenuBarAndEscapeGivesTheKeyboardBack) {
+    QWidget* loans = open("mnuLoans");
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_TRUE(field && loans->isAncestorOf(field));
+    QMenuBar* menuBar = window->menuBar();
+    const QList<QAction*> entries = menuBar->actions();
+    press(Qt::Key_F10);
+    ASSERT_EQ(menuBar->activeAction(), entries.first());
+    // Right walks on past the command that has no menu of its own (ZovorAzi) to the last entry.
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        pressInMenus(Qt::Key_Right);
+        ASSERT_EQ(menuBar->activeAction(), entries.at(i)) << "entry " << i;
+    }
+    pressInMenus(Qt::Key_Escape); // closes the last menu
+    pressInMenus(Qt::Key_Escape); // leaves the menu bar
+    settle();
+    EXPECT_EQ(menuBar->activeAction(), nullptr);
+    // The main window's keyboard (the test platform leaves the window itself inactive once a
+    // menu has been open).
+    EXPECT_EQ(window->focusWidget(), field) << "the keyboard is back in the calculator";
+}
+
+TEST_F(WindowUse, EnterOnTheMenuBarsOwnCommandOpensItsWindowWithTheKeyboard) {
+    open("mnuLoans");
+    QMenuBar* menuBar = window->menuBar();
+    press(Qt::Key_F10);
+    for (qsizetype i = 0; i < menuBar->actions().size() && menuBar->activeAction() &&
+                          menuBar->activeAction()->objectName() != "ZovorAzi";
+         ++i)
+        pressInMenus(Qt::Key_Right);
+    ASSERT_NE(menuBar->activeAction(), nullptr);
+    ASSERT_EQ(menuBar->activeAction()->objectName(), "ZovorAzi");
+    pressInMenus(Qt::Key_Return);
+    // Looked at before the test platform's late activation of the main window, which a desktop
+    // never sends here (the main window stays active while its menus open and close).
+    QMdiSubWindow* active = window->mdiArea()->currentSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->widget()->objectName(), "frmSnapTax");
+    EXPECT_TRUE(active->widget()->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(menuBar->activeAction(), nullptr);
+    settle();
+}
+
 TEST_F(WindowUse, TheInformationButtonIsOutOfTheTabChainAndF1ShowsItsPanel) {
     QWidget* monthly = open("mnuMonthly");
     auto* age = monthly->findChild<NumericEntry*>("silgEdit9");
