@@ -79,8 +79,14 @@ bool AccessKeyRouter::walksMenuBar(const QKeyEvent& key) {
                        key.key() == Qt::Key_Space || key.key() == Qt::Key_Down;
     if (!enter || !entry)
         return false;
-    if (entry->menu()) {
+    if (QMenu* menu = entry->menu()) {
         m_menuBar->setActiveAction(entry);
+        // As a menu opened from the keyboard does: its first command is ready for Enter.
+        for (QAction* command : menu->actions())
+            if (!command->isSeparator() && command->isVisible() && command->isEnabled()) {
+                menu->setActiveAction(command);
+                break;
+            }
         return true;
     }
     // A window the command opens takes the keyboard; a command that opens none gives it back.

@@ -149,6 +149,12 @@ TEST_F(WindowUse, F10WalksEveryEntryOfTheMenuBarAndEscapeGivesTheKeyboardBack) {
         ASSERT_EQ(menuBar->activeAction(), entries.at(i)) << "entry " << i;
     }
     pressInMenus(Qt::Key_Escape); // closes the last menu
+    pressInMenus(Qt::Key_Down);   // opens it again, its first command ready
+    QMenu* last = entries.last()->menu();
+    ASSERT_TRUE(last && last->isVisible());
+    ASSERT_NE(last->activeAction(), nullptr);
+    EXPECT_EQ(last->activeAction(), last->actions().first());
+    pressInMenus(Qt::Key_Escape);
     pressInMenus(Qt::Key_Escape); // leaves the menu bar
     settle();
     EXPECT_EQ(menuBar->activeAction(), nullptr);
