@@ -19,7 +19,7 @@ void RowGrid::add(const std::vector<CalculatorRow>& table) {
 }
 
 QWidget* RowGrid::add(const CalculatorRow& row) {
-    return place(row, m_nextRow++, m_columns);
+    return add(row, m_columns);
 }
 
 QWidget* RowGrid::add(const CalculatorRow& row, Columns columns) {
@@ -89,18 +89,18 @@ NumericEntry* RowGrid::makeNumber(const CalculatorRow& row) {
     return field;
 }
 
-NumericEntry* RowGrid::number(const QString& objectName) const {
+template <typename Field> Field* RowGrid::fieldNamed(const QString& objectName) const {
     for (QWidget* field : m_fields)
         if (field->objectName() == objectName)
-            if (auto* entry = qobject_cast<NumericEntry*>(field))
-                return entry;
+            if (auto* named = qobject_cast<Field*>(field))
+                return named;
     return nullptr;
 }
 
+NumericEntry* RowGrid::number(const QString& objectName) const {
+    return fieldNamed<NumericEntry>(objectName);
+}
+
 DateEntry* RowGrid::date(const QString& objectName) const {
-    for (QWidget* field : m_fields)
-        if (field->objectName() == objectName)
-            if (auto* entry = qobject_cast<DateEntry*>(field))
-                return entry;
-    return nullptr;
+    return fieldNamed<DateEntry>(objectName);
 }

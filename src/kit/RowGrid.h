@@ -65,6 +65,8 @@ private:
     QWidget* place(const CalculatorRow& row, int gridRow, Columns columns);
     QWidget* makeField(const CalculatorRow& row);
     NumericEntry* makeNumber(const CalculatorRow& row);
+    /// The field of that name and type this grid made, or null.
+    template <typename Field> Field* fieldNamed(const QString& objectName) const;
 
     CalculatorWindow& m_window;
     QGridLayout* m_grid;

@@ -55,7 +55,6 @@ void ChartPanel::setCharts(const QList<QChart*>& charts) {
         auto* view = new QChartView(chart, m_content);
         view->setRenderHint(QPainter::Antialiasing);
         view->setFixedSize(m_chartSize);
-        ChartTextFit::fit(*chart, m_chartSize);
         view->setFocusPolicy(Qt::NoFocus);
         m_chartsLayout->addWidget(view);
         m_views.append(view);
@@ -84,10 +83,8 @@ void ChartPanel::setExpanded(bool expanded) {
 
 void ChartPanel::setChartSize(QSize size) {
     m_chartSize = size;
-    for (QChartView* view : m_views) {
+    for (QChartView* view : m_views)
         view->setFixedSize(m_chartSize);
-        ChartTextFit::fit(*view->chart(), m_chartSize);
-    }
     updateSizeHint();
 }
 
@@ -103,7 +100,7 @@ void ChartPanel::fitWindow() {
     setChartSize(kChartSize);
     if (m_expanded) {
         // The "Working" panel gives up its room first, down to its narrowest (its lines wrap
-        // and scroll), then the charts, down to their smallest (their fonts shrink with them).
+        // and scroll), then the charts, down to their smallest.
         const QSize lacking =
             SubWindowRoom::lacking(m_window) - QSize(m_window->workingRoomToGive(), 0);
         const int charts = std::max(1, int(m_views.size()));
@@ -114,6 +111,10 @@ void ChartPanel::fitWindow() {
             std::clamp(std::min(byWidth, byHeight),
                        double(kSmallestChartSize.width()) / kChartSize.width(), 1.0);
         setChartSize(QSize(int(kChartSize.width() * scale), int(kChartSize.height() * scale)));
+        // The texts fit the size the charts keep (their fonts shrink with them); hidden charts
+        // are fitted when they show.
+        for (QChartView* view : m_views)
+            ChartTextFit::fit(*view->chart(), m_chartSize);
     }
     m_window->fitToShownLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "common/DisplayMask.h"
 #include "controls/GridCopy.h"
+#include "finance/ui/GridRowsHeight.h"
 #include "finance/ui/GridTextModel.h"
 
 #include <QFontMetrics>
@@ -113,12 +114,9 @@ void LoanGridFrame::fill(const QStringList& headings, const std::vector<Amortisa
     int frameHeight = pixels(kFrameTwips);
     int closeTop = pixels(kCloseTopTwips);
     if (!scrollBar) {
-        // Short grids shrink to their rows, every row in sight: at least the heading and the
-        // rows at the height the style gives them (which may be more than 250 twips).
-        const int rowsHeight = m_grid->horizontalHeader()->maximumHeight() +
-                               int(rows.size()) * m_grid->verticalHeader()->defaultSectionSize() +
-                               2 * m_grid->frameWidth();
-        gridHeight = std::max(pixels(kShortGridExtra + kRowTwips * int(rows.size())), rowsHeight);
+        // Short grids shrink to their rows, every row in sight.
+        gridHeight = std::max(pixels(kShortGridExtra + kRowTwips * int(rows.size())),
+                              gridRowsHeight(*m_grid, int(rows.size())));
         frameHeight = gridHeight + pixels(kShortFrameExtra);
         closeTop = frameHeight - pixels(kCloseAboveBottom);
     }

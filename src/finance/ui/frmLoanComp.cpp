@@ -11,6 +11,7 @@
 #include "finance/ui/ChartPanel.h"
 #include "finance/ui/FinanceCharts.h"
 #include "finance/ui/FinanceJobs.h"
+#include "finance/ui/GridRowsHeight.h"
 #include "finance/ui/GridTextModel.h"
 #include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
@@ -122,12 +123,9 @@ void frmLoanComp::sizeGrid() {
         m_grid->setColumnWidth(column, width);
         total += width;
     }
-    // Tall enough for the heading and every term whole, at the heights the style gives the
-    // rows (which may be more than the 250 twips asked for).
+    // Tall enough for the heading and every term whole.
     const int terms = int(std::tuple_size_v<decltype(LoanComparison::terms)>);
-    m_grid->setFixedSize(total + 2 * m_grid->frameWidth(),
-                         kHeadingHeight + terms * m_grid->verticalHeader()->defaultSectionSize() +
-                             2 * m_grid->frameWidth());
+    m_grid->setFixedSize(total + 2 * m_grid->frameWidth(), gridRowsHeight(*m_grid, terms));
 }
 
 void frmLoanComp::activated() {
