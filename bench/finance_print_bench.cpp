@@ -3,8 +3,8 @@
 // (goal: under 200 ms), and its parts apart: the print job with its charts, the report written
 // from it, and that report's two halves (laid out; written as a PDF). With
 // TRELVAN_BENCH_KEEP_PDF=FILE the laid-out report's PDF is kept there to be looked at.
+#include "charts/FinanceJobs.h"
 #include "finance/LoanPrint.h"
-#include "finance/ui/FinanceJobs.h"
 #include "report/ReportRenderer.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The entry point of trelvan-calc's print module (trelvan-calc-print.so): the report engine and
 // the financial charts, behind the functions of PrintModuleApi.
+#include "charts/FinanceJobs.h"
 #include "cli/PrintModuleApi.h"
-#include "finance/ui/FinanceJobs.h"
 #include "report/ReportRenderer.h"
 
 #include <QApplication>

@@ -225,15 +225,27 @@ RandomPackage drawPackage(std::mt19937& random) {
     return p;
 }
 
-TEST(GrossUpSearch, MatchesTheWalkOnThousandsOfRandomPackages) {
-    std::mt19937 random(20230228);
-    for (int i = 0; i < 3000; ++i) {
-        const RandomPackage p = drawPackage(random);
-        SCOPED_TRACE(testing::Message() << "random package " << i);
+/// The search against the walk on `count` packages drawn from `seed` by `draw`.
+void expectRandomPackagesMatchTheWalk(RandomPackage (*draw)(std::mt19937&), unsigned seed,
+                                      int count) {
+    std::mt19937 random(seed);
+    for (int i = 0; i < count; ++i) {
+        const RandomPackage p = draw(random);
+        SCOPED_TRACE(testing::Message() << "package " << i << " drawn from seed " << seed);
         expectSearchMatchesWalk(p.input, p.choices, p.requiredNet, p.walkLimit);
-        if (HasFatalFailure())
+        if (testing::Test::HasFatalFailure())
             return;
     }
+}
+
+// The everyday run draws a sample; the slow run (the "slow" label, which CI runs) the full count
+// from the same seed, so the sample's packages are the full run's first ones.
+TEST(GrossUpSearch, MatchesTheWalkOnRandomPackages) {
+    expectRandomPackagesMatchTheWalk(drawPackage, 20230228, 300);
+}
+
+TEST(GrossUpSearchSlow, MatchesTheWalkOnThousandsOfRandomPackages) {
+    expectRandomPackagesMatchTheWalk(drawPackage, 20230228, 3000);
 }
 
 /// A package whose net pay can fall as the salary rises: a taxpayer of 65 or over with large
@@ -292,14 +304,11 @@ RandomPackage drawFallingPackage(std::mt19937& random) {
 }
 
 TEST(GrossUpSearch, MatchesTheWalkWhereTheNetFalls) {
-    std::mt19937 random(20220301);
-    for (int i = 0; i < 600; ++i) {
-        const RandomPackage p = drawFallingPackage(random);
-        SCOPED_TRACE(testing::Message() << "falling package " << i);
-        expectSearchMatchesWalk(p.input, p.choices, p.requiredNet, p.walkLimit);
-        if (HasFatalFailure())
-            return;
-    }
+    expectRandomPackagesMatchTheWalk(drawFallingPackage, 20220301, 60);
+}
+
+TEST(GrossUpSearchSlow, MatchesTheWalkWhereTheNetFallsOnHundredsOfPackages) {
+    expectRandomPackagesMatchTheWalk(drawFallingPackage, 20220301, 600);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "finance/ui/ChartPanel.h"
 
+#include "charts/ChartTextFit.h"
 #include "controls/SubWindowRoom.h"
-#include "finance/ui/ChartTextFit.h"
 #include "kit/CalculatorWindow.h"
 
 #include <QChart>

@@ -1,6 +1,7 @@
 #include "finance/ui/frmDayBal.h"
 
 #include "calcstate/SharedCalcState.h"
+#include "charts/FinanceJobs.h"
 #include "common/DaySerial.h"
 #include "common/PrintJob.h"
 #include "controls/DateEntry.h"
@@ -9,7 +10,6 @@
 #include "controls/SpinControl.h"
 #include "controls/WaitCursor.h"
 #include "finance/FinancePrint.h"
-#include "finance/ui/FinanceJobs.h"
 #include "finance/ui/PrintFrameRoom.h"
 #include "kit/RowGrid.h"
 #include "report/PrintFrame.h"

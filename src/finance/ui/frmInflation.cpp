@@ -1,12 +1,12 @@
 #include "finance/ui/frmInflation.h"
 
 #include "calcstate/SharedCalcState.h"
+#include "charts/FinanceJobs.h"
 #include "common/PrintJob.h"
 #include "controls/NumericEntry.h"
 #include "controls/SpinControl.h"
 #include "controls/WaitCursor.h"
 #include "finance/FinancePrint.h"
-#include "finance/ui/FinanceJobs.h"
 #include "finance/ui/PrintFrameRoom.h"
 #include "kit/RowGrid.h"
 #include "report/PrintFrame.h"

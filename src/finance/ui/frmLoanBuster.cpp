@@ -1,6 +1,7 @@
 #include "finance/ui/frmLoanBuster.h"
 
 #include "calcstate/SharedCalcState.h"
+#include "charts/FinanceJobs.h"
 #include "common/PrintJob.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
@@ -9,7 +10,6 @@
 #include "finance/LoanCalculation.h"
 #include "finance/LoanMode.h"
 #include "finance/PeriodSearch.h"
-#include "finance/ui/FinanceJobs.h"
 #include "finance/ui/PrintFrameRoom.h"
 #include "kit/RowGrid.h"
 #include "report/PrintFrame.h"

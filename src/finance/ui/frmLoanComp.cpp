@@ -1,6 +1,8 @@
 #include "finance/ui/frmLoanComp.h"
 
 #include "calcstate/SharedCalcState.h"
+#include "charts/FinanceCharts.h"
+#include "charts/FinanceJobs.h"
 #include "common/DisplayMask.h"
 #include "common/PrintJob.h"
 #include "controls/GridCopy.h"
@@ -9,8 +11,6 @@
 #include "finance/FinancePrint.h"
 #include "finance/LoanCalculation.h"
 #include "finance/ui/ChartPanel.h"
-#include "finance/ui/FinanceCharts.h"
-#include "finance/ui/FinanceJobs.h"
 #include "finance/ui/GridRowsHeight.h"
 #include "finance/ui/GridTextModel.h"
 #include "kit/RowGrid.h"

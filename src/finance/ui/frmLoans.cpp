@@ -1,6 +1,8 @@
 #include "finance/ui/frmLoans.h"
 
 #include "calcstate/SharedCalcState.h"
+#include "charts/FinanceCharts.h"
+#include "charts/FinanceJobs.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/WaitCursor.h"
@@ -8,8 +10,6 @@
 #include "finance/PeriodSearch.h"
 #include "finance/RateSearch.h"
 #include "finance/ui/ChartPanel.h"
-#include "finance/ui/FinanceCharts.h"
-#include "finance/ui/FinanceJobs.h"
 #include "finance/ui/LoanGridFrame.h"
 #include "finance/ui/LoanPrintOptions.h"
 #include "kit/RowGrid.h"

@@ -1,11 +1,11 @@
 // Every label of the financial charts can show whole: rand axes count in rand, thousands or
 // millions and say which (R, R'000, R m), with at most four digits before the point; a long loan
 // names only some of its years; no bar carries a rand figure too wide for it.
-#include "finance/ui/FinanceCharts.h"
+#include "charts/FinanceCharts.h"
+#include "charts/ChartTextFit.h"
 #include "finance/AmortisationSchedule.h"
 #include "finance/LoanComparison.h"
 #include "finance/ui/ChartPanel.h"
-#include "finance/ui/ChartTextFit.h"
 
 #include <QAbstractBarSeries>
 #include <QCategoryAxis>

@@ -1,8 +1,8 @@
-#include "finance/ui/FinanceJobs.h"
+#include "charts/FinanceJobs.h"
 
+#include "charts/ChartImage.h"
+#include "charts/FinanceCharts.h"
 #include "finance/FinancePrint.h"
-#include "finance/ui/ChartImage.h"
-#include "finance/ui/FinanceCharts.h"
 
 namespace FinanceJobs {
 namespace {

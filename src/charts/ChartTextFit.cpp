@@ -1,4 +1,4 @@
-#include "finance/ui/ChartTextFit.h"
+#include "charts/ChartTextFit.h"
 
 #include <QAbstractAxis>
 #include <QChart>

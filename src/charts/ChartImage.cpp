@@ -1,5 +1,5 @@
-#include "finance/ui/ChartImage.h"
-#include "finance/ui/ChartTextFit.h"
+#include "charts/ChartImage.h"
+#include "charts/ChartTextFit.h"
 
 #include <QChart>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "finance/ui/FinanceCharts.h"
+#include "charts/FinanceCharts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
