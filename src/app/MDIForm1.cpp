@@ -8,6 +8,7 @@
 #include "app/frmAbout.h"
 #include "app/frmHelpBrowser.h"
 #include "controls/Messages.h"
+#include "controls/Twips.h"
 #include "controls/WaitCursor.h"
 #include "report/ReportRunner.h"
 
@@ -109,8 +110,6 @@ const char* const kClosedByInitialiseAll[] = {
     "frmAnnual",      "frmMonthly",    "frmWeekly",  "frmDaily",      "frmCompCar",  "frmCarAll1",
     "frmHelpBrowser", "frmInflation",  "frmLoans",   "frmLoanBuster", "frmLoanComp", "frmDayBal",
     "frmTrelvanMon",  "frmTrelvanAnn", "frmFTaxMon", "frmFTaxAnn"};
-
-constexpr int kTwipsPerPixel = 15;
 
 QIcon blankIcon() {
     QPixmap transparent(16, 16);
@@ -339,7 +338,7 @@ QWidget* MDIForm1::openCalculator(const QString& windowName) {
         break;
     case Arrange::CompanyCar:
         if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-            resize(13405 / kTwipsPerPixel, height());
+            resize(Twips::toPixels(13405), height());
             m_mdiArea->cascadeSubWindows();
         }
         break;

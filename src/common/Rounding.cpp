@@ -12,8 +12,13 @@ double halfEven(double value, int decimals) {
     return nearestWhole(value * scale, Half::ToEven) / scale;
 }
 
+double cutDown(double value, int decimals) {
+    const double scale = powerOfTen(decimals);
+    return std::floor(value * scale) / scale;
+}
+
 double cutToCents(double value) {
-    return std::floor(value * 100.0) / 100.0;
+    return cutDown(value, 2);
 }
 
 double nearestRand(double value) {

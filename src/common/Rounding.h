@@ -63,6 +63,10 @@ inline double shownScaled(double scaled) {
 /// Rounds to `decimals` places with halves going to the even digit (2.5 -> 2, 3.5 -> 4).
 double halfEven(double value, int decimals = 0);
 
+/// Cuts a value down (towards minus infinity) to `decimals` places: value x 10^decimals rounded
+/// down, / 10^decimals.
+double cutDown(double value, int decimals);
+
 /// Cuts an amount down to whole cents: the amount x 100 rounded down, / 100.
 double cutToCents(double value);
 

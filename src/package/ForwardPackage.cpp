@@ -1,13 +1,12 @@
 #include "package/ForwardPackage.h"
 
+#include "common/Percent.h"
 #include "package/PackageWorking.h"
 #include "taxcore/IncomeTaxScale.h"
 
 namespace ForwardPackage {
 
 namespace {
-
-constexpr double kPercent = 100;
 
 double atLeastZero(double value) {
     return value < 0 ? 0 : value;

@@ -1,7 +1,8 @@
 #include "package/FundPercentageRule.h"
 
+#include "common/Percent.h"
+
 bool resetFundPercentagesAboveLimit(StandingChoices2023& choices, const TaxYear2023& year) {
-    constexpr double kPercent = 100;
     if (!(choices.pensionCont + choices.employerPenCont > year.retirementFundRate * kPercent))
         return false;
     choices.pensionCont = 0;

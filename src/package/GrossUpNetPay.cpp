@@ -1,10 +1,9 @@
 #include "package/GrossUpNetPay.h"
 
+#include "common/Percent.h"
 #include "package/PackageWorking.h"
 
 namespace {
-
-constexpr double kPercent = 100;
 
 double atLeastZero(double value) {
     return value < 0 ? 0 : value;

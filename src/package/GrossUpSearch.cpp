@@ -1,12 +1,13 @@
 #include "package/GrossUpSearch.h"
 
+#include "common/Percent.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace {
 
-constexpr double kPercent = 100;
 /// How far from the salary where the line bends the search still treats salaries one by one:
 /// the bend is worked out in floating point, so it is only known to a small error.
 constexpr double kBendMargin = 1e-3;

@@ -1,10 +1,9 @@
 #include "package/PackageBasis.h"
 
+#include "common/Percent.h"
 #include "taxcore/IncomeTaxScale.h"
 
 namespace {
-
-constexpr double kPercent = 100;
 
 // The annual package windows count beneficiary-months: the first two beneficiaries' twelve
 // months each at the higher credit, every further beneficiary-month at the lower one.

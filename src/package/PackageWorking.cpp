@@ -1,5 +1,6 @@
 #include "package/PackageWorking.h"
 
+#include "common/Percent.h"
 #include "taxcore/TaxWorking.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@ namespace {
 
 using R = WorkingRule;
 using U = WorkingUnit;
-
-constexpr double kPercent = 100;
 
 } // namespace
 

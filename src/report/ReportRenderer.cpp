@@ -137,7 +137,18 @@ QString ReportRenderer::reportPath(const QString& programFolder, const QString& 
     QString name = fileName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     name = QFileInfo(name).fileName();
-    return name.isEmpty() ? QString() : QDir(programFolder).filePath(name);
+    if (name.isEmpty())
+        return {};
+    const QDir folder(programFolder);
+    if (!folder.exists(name)) {
+        // A layout is found by its name in any case, as on the disks the program first ran on:
+        // the annual forward package asks for "Frwrdtax.rpt", the monthly one for
+        // "FrwrdTax.rpt", and both print the one layout.
+        const QStringList found = folder.entryList({name}, QDir::Files);
+        if (!found.isEmpty())
+            name = found.first();
+    }
+    return folder.filePath(name);
 }
 
 QString ReportRenderer::titleOf(const PrintJob& job) {

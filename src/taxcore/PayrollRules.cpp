@@ -1,14 +1,13 @@
 #include "taxcore/PayrollRules.h"
 
 #include "common/DaySerial.h"
+#include "common/Percent.h"
 #include "common/Rounding.h"
 #include "taxcore/PeriodTaxWorking.h"
 
 #include <stdexcept>
 
 namespace {
-
-constexpr double kPercent = 100;
 
 double atLeastZero(double value) {
     return value < 0 ? 0 : value;

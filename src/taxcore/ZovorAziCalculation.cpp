@@ -1,11 +1,10 @@
 #include "taxcore/ZovorAziCalculation.h"
 
+#include "common/Percent.h"
 #include "common/Rounding.h"
 #include "taxcore/TaxWorking.h"
 
 namespace {
-
-constexpr double kPercent = 100;
 
 /// ZovorAzi's lines: the income, the scale's make-up, the rebates, the tax after them and the
 /// average rates, each from the figure the calculation holds.

@@ -1,5 +1,6 @@
 #include "vehicle/CompanyCarCalculation.h"
 
+#include "common/Percent.h"
 #include "common/Rounding.h"
 #include "vehicle/CompanyCarWorking.h"
 #include "vehicle/DeemedCostTable.h"
@@ -9,8 +10,6 @@ namespace CompanyCarCalculation {
 namespace {
 
 using Rounding::nearestRand;
-
-constexpr double kPercent = 100;
 
 bool isBlank(const CompanyCarRecord& car) {
     return car.TotalDistance == 0 && car.CCPrice == 0;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kCentsPerRand = 100;
 /// The fixed cost a kilometre is cut to whole millionths of a rand before it becomes cents.
-constexpr double kFixedRateScale = 1000000;
+constexpr int kFixedRatePlaces = 6;
 
 /// The allowance received, or the ceiling when none was entered.
 double claimLimit(double allowanceReceived, const TaxYear2023& year) {
@@ -48,8 +48,7 @@ TravelAllowanceRecord CalcDeemedCostClaim(TravelAllowanceRecord record, const Ta
         fixedPerKm = fixedPerKm * (days / year.daysPerYear);
     }
 
-    record.fixedCostRate =
-        std::floor(fixedPerKm * kFixedRateScale) / kFixedRateScale * kCentsPerRand;
+    record.fixedCostRate = Rounding::cutDown(fixedPerKm, kFixedRatePlaces) * kCentsPerRand;
     record.fuelCostRate = fuelPerKm * kCentsPerRand;
     record.maintenanceCostRate = maintenancePerKm * kCentsPerRand;
 

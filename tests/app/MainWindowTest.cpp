@@ -201,7 +201,7 @@ TEST_F(MainWindowFixture, CompanyCarWidensANormalMainWindowOnly) {
     window->showNormal();
     window->resize(600, 500);
     window->findChild<QAction*>("mnuCompCar")->trigger();
-    EXPECT_EQ(window->width(), 13405 / 15);
+    EXPECT_EQ(window->width(), 894); // 13 405 twips, to the nearest pixel
 
     window->openWindow("frmCompCar")->parentWidget()->close();
     window->showMaximized();

@@ -33,6 +33,14 @@ TEST(Rounding, CutToCentsAlwaysGoesDown) {
     EXPECT_DOUBLE_EQ(Rounding::cutToCents(-0.001), -0.01);
 }
 
+TEST(Rounding, CutDownGoesDownToItsPlaces) {
+    // The travel claim's fixed cost a kilometre is cut to millionths of a rand.
+    EXPECT_DOUBLE_EQ(Rounding::cutDown(1.2345679, 6), 1.234567);
+    EXPECT_DOUBLE_EQ(Rounding::cutDown(1.2345671, 6), 1.234567);
+    EXPECT_DOUBLE_EQ(Rounding::cutDown(-1.2345671, 6), -1.234568);
+    EXPECT_DOUBLE_EQ(Rounding::cutDown(7.99, 0), 7);
+}
+
 TEST(Rounding, NearestRandAndFloor) {
     EXPECT_DOUBLE_EQ(Rounding::nearestRand(125655.74), 125656);
     EXPECT_DOUBLE_EQ(Rounding::nearestRand(4.5), 4);

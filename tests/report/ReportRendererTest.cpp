@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ReportTestSupport;
@@ -198,6 +199,24 @@ TEST_F(ReportRendererTest, APdfThatCannotBeWrittenIsNamedAndLeavesNoFile) {
         ReportRenderer::renderPdf(folder.file("snaptep.rpt"), folder.reportDatabase(), pdf, "X");
     EXPECT_TRUE(error.contains(pdf)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+} // namespace
+
+namespace {
+
+// The annual and monthly forward packages ask for the one layout by names that differ in case;
+// a folder on a case-sensitive disk holds it once.
+TEST(ReportPath, FindsALayoutByItsNameInAnyCase) {
+    QTemporaryDir folder;
+    const QString layout = folder.filePath("FrwrdTax.rpt");
+    writeFile(layout, "<p>{{NAME}}</p>");
+    EXPECT_EQ(ReportRenderer::reportPath(folder.path(), "\\Frwrdtax.rpt"), layout);
+    EXPECT_EQ(ReportRenderer::reportPath(folder.path(), "FrwrdTax.rpt"), layout);
+    EXPECT_EQ(ReportRenderer::reportPath(folder.path(), "frwrdtax.RPT"), layout);
+    // A layout that is not there keeps its name, so that the message names what was asked for.
+    EXPECT_EQ(ReportRenderer::reportPath(folder.path(), "Nothere.rpt"),
+              folder.filePath("Nothere.rpt"));
 }
 
 } // namespace

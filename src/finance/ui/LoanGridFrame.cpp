@@ -2,6 +2,7 @@
 
 #include "common/DisplayMask.h"
 #include "controls/GridCopy.h"
+#include "controls/Twips.h"
 #include "finance/ui/GridRowsHeight.h"
 #include "finance/ui/GridTextModel.h"
 
@@ -15,10 +16,8 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-
 int pixels(double twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
+    return Twips::toPixels(twips);
 }
 
 constexpr int kRowTwips = 250;         // the heading row and every data row
@@ -102,7 +101,7 @@ void LoanGridFrame::fill(const QStringList& headings, const std::vector<Amortisa
     int gridTwips = 0;
     for (int column = 0; column < 4; ++column) {
         const double twips = std::round(metrics.horizontalAdvance(headings.at(column)) *
-                                        kTwipsPerPixel * factors[column]);
+                                        Twips::kPerPixel * factors[column]);
         m_grid->setColumnWidth(column, pixels(twips));
         gridTwips += int(twips);
     }

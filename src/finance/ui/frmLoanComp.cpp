@@ -7,6 +7,7 @@
 #include "common/PrintJob.h"
 #include "controls/GridCopy.h"
 #include "controls/NumericEntry.h"
+#include "controls/Twips.h"
 #include "controls/WaitCursor.h"
 #include "finance/FinancePrint.h"
 #include "finance/LoanCalculation.h"
@@ -32,12 +33,11 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr int kRowTwips = 250;
 constexpr int kFieldWidth = 130;
 
 int pixels(double twips) {
-    return int(std::lround(twips / kTwipsPerPixel));
+    return Twips::toPixels(twips);
 }
 
 /// The grid's heading row: a row and the heading's own lines.
@@ -114,8 +114,8 @@ void frmLoanComp::sizeGrid() {
     const QFontMetrics metrics(header->font());
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int twips[4] = {
-        int(std::round(metrics.horizontalAdvance(kHeadings[0]) * 1.2 * kTwipsPerPixel)), 1750, 1600,
-        1600};
+        int(std::round(metrics.horizontalAdvance(kHeadings[0]) * 1.2 * Twips::kPerPixel)), 1750,
+        1600, 1600};
     int total = pixels(20);
     for (int column = 0; column < 4; ++column) {
         const int whole = metrics.horizontalAdvance(kHeadings[column].trimmed()) + margins;

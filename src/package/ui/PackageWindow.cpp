@@ -3,6 +3,7 @@
 #include "calcstate/SharedCalcState.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "controls/Twips.h"
 #include "controls/WaitCursor.h"
 #include "kit/StandingChoicesPanel.h"
 #include "package/FundPercentageRule.h"
@@ -29,11 +30,10 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kFieldWidth = 104;
 constexpr int kSetupFieldWidth = 90;
 /// The warning line moves the buttons down by 6 060 − 5 760 twips.
-constexpr int kWarningLineHeight = (6060 - 5760) / kTwipsPerPixel;
+const int kWarningLineHeight = Twips::toPixels(6060 - 5760);
 constexpr int kLongestDescription = 255; // the print record's text fields
 
 QString indexed(const char* name, std::size_t index) {
@@ -347,7 +347,7 @@ void PackageWindow::showResults() {
 void PackageWindow::showSetupPanel() {
     m_choicesBeforePanel = m_choices;
     setButtonsEnabled(false, false, false, false);
-    m_setupPanel->presentAt(m_appearance.setupTopTwips / kTwipsPerPixel);
+    m_setupPanel->presentAt(Twips::toPixels(m_appearance.setupTopTwips));
     m_setupPanel->focusFirstField();
 }
 
@@ -402,7 +402,7 @@ void PackageWindow::showPrintFrame() {
     if (!m_print->isEnabled())
         return; // the red line says why
     setButtonsEnabled(false, false, false, true);
-    presentPrintFrame(m_appearance.printTopTwips / kTwipsPerPixel);
+    presentPrintFrame(Twips::toPixels(m_appearance.printTopTwips));
 }
 
 void PackageWindow::SalPackPrint(short destination) {

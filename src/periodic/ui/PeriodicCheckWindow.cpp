@@ -3,6 +3,7 @@
 #include "calcstate/SharedCalcState.h"
 #include "controls/DateEntry.h"
 #include "controls/Messages.h"
+#include "controls/Twips.h"
 #include "controls/WaitCursor.h"
 #include "kit/StandingChoicesPanel.h"
 #include "periodic/CheckError.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kInfoPanelTopTwips = 600;
 constexpr int kFieldWidth = 110;
 
@@ -53,7 +53,7 @@ void PeriodicCheckWindow::addAgeRow(const QString& objectName, short& age) {
     info->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     info->setToolTip(QStringLiteral("General Information"));
     connect(info, &QPushButton::clicked, this,
-            [this] { m_infoPanel->presentAt(kInfoPanelTopTwips / kTwipsPerPixel); });
+            [this] { m_infoPanel->presentAt(Twips::toPixels(kInfoPanelTopTwips)); });
     setInformationButton(info);
     m_rows.grid()->addWidget(info, m_rows.lastRow(), kBesideColumn, Qt::AlignLeft);
 }
@@ -157,7 +157,7 @@ void PeriodicCheckWindow::loadStandingChoices() {
 void PeriodicCheckWindow::showSetupPanel() {
     m_setupBeforePanel = m_setup;
     setCommandsEnabled(false);
-    m_setupPanel->presentAt(m_appearance.setupTopTwips / kTwipsPerPixel);
+    m_setupPanel->presentAt(Twips::toPixels(m_appearance.setupTopTwips));
     m_setupPanel->focusFirstField();
 }
 
@@ -183,7 +183,7 @@ void PeriodicCheckWindow::cancelSetup() {
 }
 
 void PeriodicCheckWindow::showPrintPanel() {
-    presentPrintFrame(m_appearance.printTopTwips / kTwipsPerPixel);
+    presentPrintFrame(Twips::toPixels(m_appearance.printTopTwips));
 }
 
 void PeriodicCheckWindow::print(short destination) {
