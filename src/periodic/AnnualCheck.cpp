@@ -8,7 +8,7 @@ CheckOutcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& i
                                                        const PeriodicSetup& setup,
                                                        Working* working) const {
     const TaxYear2023& year = m_rules.year();
-    if (input.startDate < year.firstDay || input.startDate > year.lastDay)
+    if (!TaxYearDates::within(input.startDate, year))
         return CheckError{PeriodicMessages::kIncorrectDate, PeriodicMessages::startDateOutOfRange(),
                           "dtStartDate"};
     if (input.endDate < input.startDate || input.endDate > year.lastDay)

@@ -12,9 +12,9 @@ namespace {
 std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const DaySerial::Ymd& start,
                                      const TaxYear2023& year) {
     using namespace PeriodicMessages;
-    if (input.startDate < year.firstDay || input.startDate > year.lastDay)
+    if (!TaxYearDates::within(input.startDate, year))
         return CheckError{kIncorrectDate, startDateOutOfRange(), "dtMStartDate"};
-    if (input.endDate < year.firstDay || input.endDate > year.lastDay)
+    if (!TaxYearDates::within(input.endDate, year))
         return CheckError{kIncorrectDate, endDateOutOfRange(DaySerial::format(input.startDate)),
                           "dtMEndDate"};
     const DaySerial::Ymd end = DaySerial::toYmd(input.endDate);

@@ -1,24 +1,16 @@
 #include "periodic/PeriodicMessages.h"
 
-#include "common/DaySerial.h"
 #include "taxcore/TaxYear2023.h"
+#include "taxcore/TaxYearDates.h"
 
 namespace PeriodicMessages {
 
-namespace {
-constexpr const char* kDateRangeLead =
-    "The date entered is not correct please enter a date between ";
-}
-
 std::string startDateOutOfRange() {
-    const TaxYear2023& year = TaxYear2023::standard();
-    return kDateRangeLead + DaySerial::format(year.firstDay) + " and " +
-           DaySerial::format(year.lastDay);
+    return TaxYearDates::startDateOutOfRange(TaxYear2023::standard());
 }
 
 std::string endDateOutOfRange(const std::string& startDateText) {
-    return kDateRangeLead + startDateText + " and " +
-           DaySerial::format(TaxYear2023::standard().lastDay);
+    return TaxYearDates::endDateOutOfRange(startDateText, TaxYear2023::standard());
 }
 
 std::string periodLongerThanNormal(const std::string& normalCaption,

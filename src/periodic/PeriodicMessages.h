@@ -1,11 +1,13 @@
 #pragma once
 
+#include "taxcore/TaxYearDates.h"
+
 #include <string>
 
 /// The texts of the period tax checks' messages, shared by the engines and the windows.
 namespace PeriodicMessages {
 
-inline constexpr const char* kIncorrectDate = "Incorrect Date";
+inline constexpr const char* kIncorrectDate = TaxYearDates::kIncorrectDate;
 inline constexpr const char* kIncorrectDays = "Incorrect Number of Days";
 inline constexpr const char* kSameMonth =
     "The Start and End dates entered must be for the same Month";

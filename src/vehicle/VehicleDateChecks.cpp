@@ -1,29 +1,25 @@
 #include "vehicle/VehicleDateChecks.h"
 
 #include "common/DaySerial.h"
+#include "taxcore/TaxYearDates.h"
 
 namespace VehicleDateChecks {
 
-namespace {
-constexpr const char* kIncorrectDate = "Incorrect Date";
-constexpr const char* kDateRangeLead =
-    "The date entered is not correct please enter a date between ";
-} // namespace
+using TaxYearDates::kIncorrectDate;
 
 std::optional<VehicleMessage> checkStartDate(int startDate, int endDate, const TaxYear2023& year) {
     if (startDate >= year.firstDay && startDate <= endDate) {
         return std::nullopt;
     }
-    return VehicleMessage{kIncorrectDate, kDateRangeLead + DaySerial::format(year.firstDay) +
-                                              " and " + DaySerial::format(year.lastDay)};
+    return VehicleMessage{kIncorrectDate, TaxYearDates::startDateOutOfRange(year)};
 }
 
 std::optional<VehicleMessage> checkEndDate(int startDate, int endDate, const TaxYear2023& year) {
     if (endDate >= startDate && endDate <= year.lastDay) {
         return std::nullopt;
     }
-    return VehicleMessage{kIncorrectDate, kDateRangeLead + DaySerial::format(startDate) + " and " +
-                                              DaySerial::format(year.lastDay)};
+    return VehicleMessage{kIncorrectDate,
+                          TaxYearDates::endDateOutOfRange(DaySerial::format(startDate), year)};
 }
 
 VehicleMessage closingRefused(const TaxYear2023& year) {
