@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcstate/StandingChoicesBroadcast.h"
 #include "taxcore/IncomeTaxScale.h"
 #include "vehicle/CompanyCarRegister.h"
 #include "vehicle/TravelAllowanceRecord.h"
@@ -20,6 +21,10 @@ struct SharedCalcState {
 
     /// PrintDestination of the tax calculators (0 Preview, 1 Printer); kept by InitialiseAll.
     short printDestination = 0;
+
+    /// Tells the open tax check and package windows a change of the standing choices that
+    /// another of them saved; kept by InitialiseAll (the windows stop listening as they close).
+    StandingChoicesBroadcast standingChoices;
 
     /// The income tax lookup: its input and last result.
     struct IncomeTaxLookup {

@@ -28,22 +28,24 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
 
 StandingChoicesPanel::Choice StandingChoicesPanel::rate8020(const QString& caption,
                                                             const char* name80, const char* name20,
-                                                            double& rate) {
+                                                            double& rate, const char* field) {
     return {caption,
             {QStringLiteral("80%"), name80, kRate80},
             {QStringLiteral("20%"), name20, kRate20},
             [&rate] { return rate; },
-            [&rate](double value) { rate = value; }};
+            [&rate](double value) { rate = value; },
+            field};
 }
 
 StandingChoicesPanel::Choice StandingChoicesPanel::yesNo(const QString& caption,
                                                          const char* yesName, const char* noName,
-                                                         bool& answer) {
+                                                         bool& answer, const char* field) {
     return {caption,
             {QStringLiteral("Yes"), yesName, 1},
             {QStringLiteral("No"), noName, 0},
             [&answer] { return answer ? 1.0 : 0.0; },
-            [&answer](double value) { answer = value != 0; }};
+            [&answer](double value) { answer = value != 0; },
+            field};
 }
 
 StandingChoicesPanel::StandingChoicesPanel(Configuration configuration, QWidget* parent)
@@ -66,7 +68,7 @@ StandingChoicesPanel::StandingChoicesPanel(Configuration configuration, QWidget*
         double* value = number.value;
         connect(field, &NumericEntry::valueChanged, this,
                 [value](double typed) { *value = typed; });
-        m_numbers.emplace_back(field, value);
+        m_numbers.push_back({field, value, number.field, *value});
         order << field;
 
         QLabel* caption = plainLabel(number.caption, this);
@@ -97,7 +99,7 @@ StandingChoicesPanel::StandingChoicesPanel(Configuration configuration, QWidget*
                 [write = choice.write, value = choice.first.value] { write(value); });
         connect(second, &QRadioButton::clicked, this,
                 [write = choice.write, value = choice.second.value] { write(value); });
-        m_choices.push_back({choice, first, second});
+        m_choices.push_back({choice, first, second, choice.read()});
         order << first << second;
 
         auto* line = new QHBoxLayout;
@@ -114,6 +116,13 @@ StandingChoicesPanel::StandingChoicesPanel(Configuration configuration, QWidget*
         }
     }
 
+    if (!configuration.note.isEmpty()) {
+        QLabel* note = plainLabel(configuration.note, this);
+        note->setObjectName(QStringLiteral("lblSetupNote"));
+        note->setWordWrap(true);
+        content()->addWidget(note);
+    }
+
     auto* ok = new QPushButton(QStringLiteral("O&K"), this);
     ok->setObjectName(QStringLiteral("cmdSetupOK"));
     auto* buttons = new QHBoxLayout;
@@ -128,29 +137,79 @@ StandingChoicesPanel::StandingChoicesPanel(Configuration configuration, QWidget*
 }
 
 void StandingChoicesPanel::showValues() {
-    for (const auto& [field, value] : m_numbers) {
-        const QSignalBlocker quiet(field);
-        field->setValue(*value);
+    for (ShownNumber& number : m_numbers) {
+        const QSignalBlocker quiet(number.entry);
+        number.entry->setValue(*number.value);
+        number.shown = *number.value;
     }
-    for (const ShownChoice& shown : m_choices) {
-        const double value = shown.choice.read();
-        if (value == shown.choice.first.value)
-            shown.first->setChecked(true);
-        else if (value == shown.choice.second.value)
-            shown.second->setChecked(true);
+    for (ShownChoice& shown : m_choices) {
+        shown.shown = shown.choice.read();
+        showChoice(shown);
     }
+}
+
+void StandingChoicesPanel::showChoice(const ShownChoice& shown) {
+    const double value = shown.choice.read();
+    if (value == shown.choice.first.value)
+        shown.first->setChecked(true);
+    else if (value == shown.choice.second.value)
+        shown.second->setChecked(true);
+}
+
+std::vector<StandingChoicesPanel::Change> StandingChoicesPanel::changes() const {
+    std::vector<Change> changed;
+    for (const ShownNumber& number : m_numbers)
+        if (*number.value != number.shown)
+            changed.push_back({number.field, *number.value});
+    for (const ShownChoice& shown : m_choices)
+        if (shown.choice.read() != shown.shown)
+            changed.push_back({shown.choice.field, shown.choice.read()});
+    return changed;
+}
+
+bool StandingChoicesPanel::takeSaved(std::string_view field, double value) {
+    for (ShownNumber& number : m_numbers) {
+        if (number.field != field)
+            continue;
+        if (*number.value == number.shown) {
+            *number.value = value;
+            const QSignalBlocker quiet(number.entry);
+            number.entry->setValue(value);
+        }
+        number.shown = value;
+        return true;
+    }
+    for (ShownChoice& shown : m_choices) {
+        if (field != shown.choice.field)
+            continue;
+        if (shown.choice.read() == shown.shown) {
+            shown.choice.write(value);
+            showChoice(shown);
+        }
+        shown.shown = value;
+        return true;
+    }
+    return false;
+}
+
+void StandingChoicesPanel::restoreShown() {
+    for (const ShownNumber& number : m_numbers)
+        *number.value = number.shown;
+    for (const ShownChoice& shown : m_choices)
+        shown.choice.write(shown.shown);
+    showValues();
 }
 
 void StandingChoicesPanel::focusFirstField() {
     if (!m_numbers.empty())
-        m_numbers.front().first->setFocus();
+        m_numbers.front().entry->setFocus();
 }
 
 NumericEntry* StandingChoicesPanel::numberField(const char* name) const {
-    const auto found = std::find_if(m_numbers.begin(), m_numbers.end(), [name](const auto& entry) {
-        return entry.first->objectName() == QLatin1String(name);
+    const auto found = std::find_if(m_numbers.begin(), m_numbers.end(), [name](const auto& number) {
+        return number.entry->objectName() == QLatin1String(name);
     });
-    return found == m_numbers.end() ? nullptr : found->first;
+    return found == m_numbers.end() ? nullptr : found->entry;
 }
 
 double StandingChoicesPanel::asTyped(const char* name) const {

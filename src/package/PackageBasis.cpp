@@ -5,18 +5,6 @@
 
 namespace {
 
-// The annual package windows count beneficiary-months: the first two beneficiaries' twelve
-// months each at the higher credit, every further beneficiary-month at the lower one.
-double annualFeesTaxCredit(int beneficiaryMonths, const TaxYear2023& year) {
-    if (beneficiaryMonths <= 0)
-        return 0;
-    const double higherMonths = year.medicalCreditFirstCount * year.monthsPerYear;
-    if (beneficiaryMonths <= higherMonths)
-        return beneficiaryMonths * year.medicalCreditFirstTwo;
-    return higherMonths * year.medicalCreditFirstTwo +
-           (beneficiaryMonths - higherMonths) * year.medicalCreditFurther;
-}
-
 short asShortCount(int count) {
     constexpr int kLargest = 32767;
     return static_cast<short>(count > kLargest ? kLargest : (count < 0 ? 0 : count));
@@ -51,8 +39,11 @@ PackageBasis PackageBasis::of(const PackageInput& input, const StandingChoices20
     const bool contributes = input.employeeMedical > 0 || input.employerMedical > 0;
     b.beneficiaries = contributes ? input.beneficiaries : 0;
     if (contributes)
-        b.feesTaxCredit = annual ? annualFeesTaxCredit(input.beneficiaries, year)
-                                 : rules.MedicalCreditPerMonth(asShortCount(input.beneficiaries));
+        // The annual windows count the year's beneficiary-months together, the monthly ones
+        // the beneficiaries of the month.
+        b.feesTaxCredit =
+            annual ? rules.MedicalCreditOf(rules.PooledBeneficiaryMonths(input.beneficiaries))
+                   : rules.MedicalCreditPerMonth(asShortCount(input.beneficiaries));
     b.additionalCredit = rules.AdditionalMedicalCredit(input.age, input.employerMedical,
                                                        input.employeeMedical, b.feesTaxCredit);
     b.credits = b.feesTaxCredit + b.additionalCredit;

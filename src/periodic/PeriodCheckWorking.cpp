@@ -11,44 +11,23 @@ namespace {
 using R = WorkingRule;
 using U = WorkingUnit;
 
-/// Beneficiary-months at the higher and at the lower credit.
-struct BeneficiaryMonths {
-    double higher = 0;
-    double further = 0;
-
-    void add(short count, int firstCount) {
-        higher += std::clamp<int>(count, 0, firstCount);
-        further += std::max(count - firstCount, 0);
-    }
-};
-
-BeneficiaryMonths beneficiaryMonths(const PeriodCheckTerms& terms, int firstCount) {
+/// The beneficiary-months the credit is worked from: those of each month the annual check
+/// covers, or the period's one count.
+BeneficiaryMonths beneficiaryMonths(const PayrollRules& rules, const PeriodCheckTerms& terms) {
     BeneficiaryMonths months;
     if (terms.beneficiariesByMonth && terms.monthsCovered) {
         for (std::size_t i = 0; i < terms.beneficiariesByMonth->size(); ++i)
             if ((*terms.monthsCovered)[i])
-                months.add((*terms.beneficiariesByMonth)[i], firstCount);
+                months += rules.BeneficiaryMonthsOf((*terms.beneficiariesByMonth)[i]);
     } else {
-        months.add(terms.beneficiaries, firstCount);
+        months = rules.BeneficiaryMonthsOf(terms.beneficiaries);
     }
     return months;
 }
 
-/// A month's credit becomes a period's: halved for a fortnight, quartered for a week, x 12 /
-/// 260 for a day; the annual and monthly checks take the months' credit as it is.
-double creditShareOfMonth(PayPeriod period, const TaxYear2023& year) {
-    switch (period) {
-    case PayPeriod::Fortnight:
-        return 1 / year.fortnightsPerMonth;
-    case PayPeriod::Week:
-        return 1 / year.weeksPerMonth;
-    case PayPeriod::Day:
-        return year.monthsPerYear / year.workingDaysPerYear;
-    case PayPeriod::Annual:
-    case PayPeriod::Month:
-        break;
-    }
-    return 1;
+/// The share of a month's credit the period earns; the annual check adds up its months' own.
+double creditShareOfMonth(const PayrollRules& rules, const PeriodCheckTerms& terms) {
+    return terms.period == PayPeriod::Annual ? 1 : rules.MedicalCreditShareOfMonth(terms.period);
 }
 
 } // namespace
@@ -168,11 +147,11 @@ void credits(Working& w, const PayrollRules& rules, const PeriodCheckTerms& term
                "Belastingkrediete vir begunstigdes: geen sonder mediese bydraes"},
               f.feesTaxCredit, U::Rand);
     } else {
-        const BeneficiaryMonths months = beneficiaryMonths(terms, year.medicalCreditFirstCount);
+        const BeneficiaryMonths months = beneficiaryMonths(rules, terms);
         w.add("beneficiaryMonthsFirstTwo",
               {"Beneficiary-months of the main member and first dependant",
                "Begunstigde-maande van die hooflid en eerste afhanklike"},
-              months.higher, U::Count);
+              months.firstTwo, U::Count);
         w.add("creditFirstTwo", {"Credit a month for each of them", "Krediet per maand vir elkeen"},
               year.medicalCreditFirstTwo, U::Rand);
         w.add("beneficiaryMonthsFurther",
@@ -184,22 +163,21 @@ void credits(Working& w, const PayrollRules& rules, const PeriodCheckTerms& term
                "Krediet per maand vir elke verdere afhanklike"},
               year.medicalCreditFurther, U::Rand);
         w.add("creditOfFirstTwo", {"Credit of the first two", "Krediet van die eerste twee"},
-              months.higher * year.medicalCreditFirstTwo, U::Rand, R::Product,
+              months.firstTwo * year.medicalCreditFirstTwo, U::Rand, R::Product,
               {"beneficiaryMonthsFirstTwo", "creditFirstTwo"});
         w.add("creditOfFurther",
               {"Credit of the further dependants", "Krediet van die verdere afhanklikes"},
               months.further * year.medicalCreditFurther, U::Rand, R::Product,
               {"beneficiaryMonthsFurther", "creditFurther"});
-        const double share = creditShareOfMonth(terms.period, year);
+        const double share = creditShareOfMonth(rules, terms);
         if (share == 1) {
             w.add("feesTaxCredit",
                   {"Tax credits for beneficiaries", "Belastingkrediete vir begunstigdes"},
                   f.feesTaxCredit, U::Rand, R::Sum, {"creditOfFirstTwo", "creditOfFurther"});
         } else {
             w.add("monthlyFeesCredit", {"Credit of a month", "Krediet van 'n maand"},
-                  months.higher * year.medicalCreditFirstTwo +
-                      months.further * year.medicalCreditFurther,
-                  U::Rand, R::Sum, {"creditOfFirstTwo", "creditOfFurther"});
+                  rules.MedicalCreditOf(months), U::Rand, R::Sum,
+                  {"creditOfFirstTwo", "creditOfFurther"});
             w.add("creditShare",
                   {"The period's share of a month", "Die tydperk se deel van 'n maand"}, share,
                   U::Factor);

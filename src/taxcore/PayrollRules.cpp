@@ -20,14 +20,45 @@ void requirePositive(double value, const char* what) {
 
 } // namespace
 
-double PayrollRules::MedicalCreditPerMonth(short beneficiaries) const {
-    if (beneficiaries <= 0)
-        return 0;
+BeneficiaryMonths PayrollRules::BeneficiaryMonthsOf(short beneficiaries) const {
     const int firstCount = m_year.medicalCreditFirstCount;
+    if (beneficiaries <= 0)
+        return {};
     if (beneficiaries <= firstCount)
-        return beneficiaries * m_year.medicalCreditFirstTwo;
-    return firstCount * m_year.medicalCreditFirstTwo +
-           (beneficiaries - firstCount) * m_year.medicalCreditFurther;
+        return {double(beneficiaries), 0};
+    return {double(firstCount), double(beneficiaries - firstCount)};
+}
+
+BeneficiaryMonths PayrollRules::PooledBeneficiaryMonths(int beneficiaryMonths) const {
+    const double firstTwoMonths = m_year.medicalCreditFirstCount * m_year.monthsPerYear;
+    if (beneficiaryMonths <= 0)
+        return {};
+    if (beneficiaryMonths <= firstTwoMonths)
+        return {double(beneficiaryMonths), 0};
+    return {firstTwoMonths, beneficiaryMonths - firstTwoMonths};
+}
+
+double PayrollRules::MedicalCreditOf(const BeneficiaryMonths& months) const {
+    return months.firstTwo * m_year.medicalCreditFirstTwo +
+           months.further * m_year.medicalCreditFurther;
+}
+
+double PayrollRules::MedicalCreditPerMonth(short beneficiaries) const {
+    return MedicalCreditOf(BeneficiaryMonthsOf(beneficiaries));
+}
+
+double PayrollRules::MedicalCreditShareOfMonth(PayPeriod period) const {
+    switch (period) {
+    case PayPeriod::Annual:
+        return m_year.monthsPerYear;
+    case PayPeriod::Month:
+        return 1;
+    case PayPeriod::Fortnight:
+    case PayPeriod::Week:
+    case PayPeriod::Day:
+        return m_year.monthsPerYear / PeriodsPerYear(period);
+    }
+    return 1;
 }
 
 double PayrollRules::MedicalCreditForPeriod(PayPeriod period, short beneficiaries) const {
@@ -38,11 +69,11 @@ double PayrollRules::MedicalCreditForPeriod(PayPeriod period, short beneficiarie
     case PayPeriod::Month:
         return monthly;
     case PayPeriod::Fortnight:
-        return monthly / m_year.fortnightsPerMonth;
     case PayPeriod::Week:
-        return monthly / m_year.weeksPerMonth;
     case PayPeriod::Day:
-        return monthly * m_year.monthsPerYear / m_year.workingDaysPerYear;
+        // The month's twelve times over the periods of the year, in the order of the UIF
+        // ceiling, so that the daily credit stays what it always was.
+        return monthly * m_year.monthsPerYear / PeriodsPerYear(period);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Working.h"
+#include "taxcore/BeneficiaryMonths.h"
 #include "taxcore/IncomeTaxScale.h"
 #include "taxcore/PayPeriod.h"
 #include "taxcore/PeriodTaxInput.h"
@@ -27,12 +28,28 @@ public:
 
     const TaxYear2023& year() const { return m_year; }
 
-    /// Credit of one month for a number of medical scheme beneficiaries: 347 for each of the
-    /// first two, 234 for each further one. A count below 1 earns nothing.
+    /// The beneficiary-months of one month with a number of beneficiaries: up to the first two
+    /// at the higher credit, the others at the lower one. A count below 1 has none.
+    BeneficiaryMonths BeneficiaryMonthsOf(short beneficiaries) const;
+    /// The beneficiary-months of a year counted together (the annual salary packages): the
+    /// first two beneficiaries' twelve months at the higher credit, every further one at the
+    /// lower. A count below 1 has none.
+    BeneficiaryMonths PooledBeneficiaryMonths(int beneficiaryMonths) const;
+    /// The medical scheme fees tax credit of beneficiary-months: the year's monthly credit of
+    /// the first two for each at the higher credit, that of a further dependant for the others.
+    double MedicalCreditOf(const BeneficiaryMonths& months) const;
+
+    /// Credit of one month for a number of medical scheme beneficiaries: the higher credit
+    /// for each of the first two, the lower for each further one. A count below 1 earns nothing.
     double MedicalCreditPerMonth(short beneficiaries) const;
 
-    /// Credit of one period of the calculator: the monthly credit, halved for a fortnight,
-    /// quartered for a week, x 12 / 260 for a day; Annual gives twelve months' credit.
+    /// The share of a month's credit that one period earns: a month's twelve times spread over
+    /// the periods of the year (x 12 / 26 a fortnight, x 12 / 52 a week, x 12 / 260 a day), as
+    /// the UIF ceiling is; 1 for a month, 12 for the year.
+    double MedicalCreditShareOfMonth(PayPeriod period) const;
+
+    /// Credit of one period of the calculator: the monthly credit x 12 / the periods of the
+    /// year (worked in that order, unrounded); Annual gives twelve months' credit.
     double MedicalCreditForPeriod(PayPeriod period, short beneficiaries) const;
 
     /// Credit of the annual check: the monthly credits of the months the period covers, each

@@ -51,8 +51,6 @@ struct TaxYear2023 {
     double fortnightsPerYear = 26;
     double weeksPerYear = 52;
     double workingDaysPerYear = 260;
-    double fortnightsPerMonth = 2; ///< a fortnight's share of a month's medical credit
-    double weeksPerMonth = 4;      ///< a week's share of a month's medical credit
 
     /// Normal days of each calendar month, January first; February always has 28, as the tax
     /// year ends on 28 February 2023.

@@ -28,8 +28,12 @@ struct PeriodCase {
 };
 
 const PeriodCase kPeriods[] = {
-    {PayPeriod::Annual, 1, 12 * 347.0},      {PayPeriod::Month, 12, 347},
-    {PayPeriod::Fortnight, 26, 347.0 / 2},   {PayPeriod::Week, 52, 347.0 / 4},
+    {PayPeriod::Annual, 1, 12 * 347.0},
+    {PayPeriod::Month, 12, 347},
+    // A fortnight's and a week's credit: the month's x 12 / 26 and x 12 / 52 (the law's share,
+    // where a half and a quarter of it stood before).
+    {PayPeriod::Fortnight, 26, 347.0 * 12 / 26},
+    {PayPeriod::Week, 52, 347.0 * 12 / 52},
     {PayPeriod::Day, 260, 347.0 * 12 / 260},
 };
 

@@ -75,11 +75,13 @@ TEST(ShortPeriodCheck, MedicalCreditsOfThePeriod) {
     ShortPeriodCheckInput week = salaryOf(PayPeriod::Week, 5000);
     week.beneficiaries = 3;
     week.pay.employeeMedical = 500;
-    EXPECT_DOUBLE_EQ(calculate(PayPeriod::Week, week).feesTaxCredit, 232);
+    // The month's 928 x 12 / 52 and x 12 / 26, the law's share (a quarter and a half before:
+    // 232 and 464).
+    EXPECT_NEAR(calculate(PayPeriod::Week, week).feesTaxCredit, 214.15, 0.005);
     ShortPeriodCheckInput fortnight = salaryOf(PayPeriod::Fortnight, 5000);
     fortnight.beneficiaries = 3;
     fortnight.pay.employeeMedical = 500;
-    EXPECT_DOUBLE_EQ(calculate(PayPeriod::Fortnight, fortnight).feesTaxCredit, 464);
+    EXPECT_NEAR(calculate(PayPeriod::Fortnight, fortnight).feesTaxCredit, 428.31, 0.005);
     fortnight.pay.employeeMedical = 0;
     EXPECT_DOUBLE_EQ(calculate(PayPeriod::Fortnight, fortnight).feesTaxCredit, 0);
 }
@@ -144,14 +146,20 @@ TEST_P(MedicalCredits, ComeOffTheTaxOfThePeriod) {
 }
 
 // From 65 the rebate is 16 425 + 9 000 and the additional credit is (contributions - 3 x the
-// period's fees credit) x 0.333; the employer's contribution is also income.
+// period's fees credit) x 0.333; the employer's contribution is also income. The period's fees
+// credit is the month's x 12 / 52 or x 12 / 26 (it was a quarter and a half of it: 232 and 347
+// here, with additional credits of 304 x 0.333 and 959 x 0.333).
 INSTANTIATE_TEST_SUITE_P(
     PayPeriods, MedicalCredits,
     ::testing::Values(
-        CreditCase{"week_employee_contribution", PayPeriod::Week, 66, 10000, 0, 1000, 3, 232,
-                   304 * 0.333, 101605.0 / 52, 101605.0 / 52 - 232 - 304 * 0.333},
+        // 928 x 12 / 52 = 214.1538...; 1 000 - 3 x 214.1538... = 357.5385...
+        CreditCase{"week_employee_contribution", PayPeriod::Week, 66, 10000, 0, 1000, 3,
+                   11136.0 / 52, (1000 - 33408.0 / 52) * 0.333, 101605.0 / 52,
+                   101605.0 / 52 - 11136.0 / 52 - (1000 - 33408.0 / 52) * 0.333},
+        // 694 x 12 / 26 = 320.3077...; 2 000 - 3 x 320.3077... = 1 039.0769...
         CreditCase{"fortnight_employer_contribution", PayPeriod::Fortnight, 65, 20000, 2000, 0, 2,
-                   347, 959 * 0.333, 120325.0 / 26, 120325.0 / 26 - 347 - 959 * 0.333},
+                   8328.0 / 26, (2000 - 24984.0 / 26) * 0.333, 120325.0 / 26,
+                   120325.0 / 26 - 8328.0 / 26 - (2000 - 24984.0 / 26) * 0.333},
         CreditCase{"day_credits_above_the_tax_leave_nothing", PayPeriod::Day, 70, 600, 0, 500, 3,
                    928.0 * 12 / 260, (500 - 3 * 928.0 * 12 / 260) * 0.333, 2655.0 / 260, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -33,8 +34,10 @@ TEST(MedicalCreditForPeriod, SharesOfTheMonthlyCredit) {
         double credit;
     } cases[] = {
         {PayPeriod::Month, 3, 928},
-        {PayPeriod::Fortnight, 3, 464},
-        {PayPeriod::Week, 3, 232},
+        // A fortnight and a week earn the month's credit x 12 / 26 and x 12 / 52, as the law
+        // spreads it (no longer a half and a quarter of it: 464 and 232 before).
+        {PayPeriod::Fortnight, 3, 928.0 * 12 / 26},
+        {PayPeriod::Week, 3, 928.0 * 12 / 52},
         {PayPeriod::Day, 3, 928.0 * 12 / 260},
         {PayPeriod::Day, 20, (694.0 + 18 * 234) * 12 / 260},
         {PayPeriod::Annual, 2, 8328},
@@ -43,6 +46,45 @@ TEST(MedicalCreditForPeriod, SharesOfTheMonthlyCredit) {
         EXPECT_DOUBLE_EQ(kRules.MedicalCreditForPeriod(c.period, c.beneficiaries), c.credit)
             << static_cast<int>(c.period);
     EXPECT_NEAR(kRules.MedicalCreditForPeriod(PayPeriod::Day, 3), 42.83, 0.005);
+}
+
+// The year's credit (twelve months of 347 for each of the first two, 234 for each further one)
+// spread over 26 fortnights and 52 weeks, unrounded as the daily credit is; the cents are what
+// the checks show.
+TEST(MedicalCreditForPeriod, AFortnightAndAWeekTakeTheirShareOfTheYear) {
+    const struct {
+        PayPeriod period;
+        short beneficiaries;
+        double yearsCredit;
+        double shownCents;
+    } cases[] = {
+        {PayPeriod::Fortnight, 1, 4164, 160.15},  {PayPeriod::Fortnight, 2, 8328, 320.31},
+        {PayPeriod::Fortnight, 3, 11136, 428.31}, {PayPeriod::Fortnight, 4, 13944, 536.31},
+        {PayPeriod::Fortnight, 5, 16752, 644.31}, {PayPeriod::Week, 1, 4164, 80.08},
+        {PayPeriod::Week, 2, 8328, 160.15},       {PayPeriod::Week, 3, 11136, 214.15},
+        {PayPeriod::Week, 4, 13944, 268.15},      {PayPeriod::Week, 5, 16752, 322.15},
+    };
+    for (const auto& c : cases) {
+        const bool fortnight = c.period == PayPeriod::Fortnight;
+        SCOPED_TRACE(std::string(fortnight ? "fortnight, " : "week, ") +
+                     std::to_string(c.beneficiaries) + " beneficiaries");
+        const double credit = kRules.MedicalCreditForPeriod(c.period, c.beneficiaries);
+        EXPECT_DOUBLE_EQ(credit, c.yearsCredit / (fortnight ? 26 : 52));
+        EXPECT_NEAR(credit, c.shownCents, 0.005);
+        EXPECT_DOUBLE_EQ(kRules.MedicalCreditShareOfMonth(c.period),
+                         fortnight ? 12.0 / 26 : 12.0 / 52);
+    }
+}
+
+TEST(MedicalCreditForPeriod, TheAnnualPackagesPoolTheYearsBeneficiaryMonths) {
+    const struct {
+        int beneficiaryMonths;
+        double credit;
+    } cases[] = {{-3, 0}, {0, 0}, {1, 347}, {24, 8328}, {25, 8562}, {36, 11136}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(
+            kRules.MedicalCreditOf(kRules.PooledBeneficiaryMonths(c.beneficiaryMonths)), c.credit)
+            << c.beneficiaryMonths;
 }
 
 struct CoverageCase {

@@ -1,5 +1,6 @@
 #include "package/ui/PackageWindow.h"
 
+#include "calcstate/SavedChoice.h"
 #include "calcstate/SharedCalcState.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
@@ -72,6 +73,12 @@ PackageWindow::PackageWindow(CalculatorContext& context, Appearance appearance, 
     buildWarningAndButtons();
     buildPanels();
     loadStandingChoices();
+    m_listener = m_context.state.standingChoices.listen(
+        [this](const std::vector<SavedChoice>& saved) { takeSavedChoices(saved); });
+}
+
+PackageWindow::~PackageWindow() {
+    m_context.state.standingChoices.stopListening(m_listener);
 }
 
 void PackageWindow::buildRows() {
@@ -236,7 +243,8 @@ void PackageWindow::buildPanels() {
                              range->maximum,
                              limit ? DisplayMask::Whole : DisplayMask::ThreeDecimals,
                              limit ? QStringLiteral("  R") : QString(),
-                             limit ? QString() : QStringLiteral("%")};
+                             limit ? QString() : QStringLiteral("%"),
+                             field};
     };
     Panel::Configuration setup;
     setup.numbers = {
@@ -251,12 +259,16 @@ void PackageWindow::buildPanels() {
     const QString travel = grossUp() && !annual()
                                ? QStringLiteral("Travel allowance inclusion rate")
                                : QStringLiteral("Travel allowance inclusion rate :");
-    setup.choices = {Panel::rate8020(travel, "optTAIncRate80", "optTAIncRate20", c.taIncRate8020),
+    setup.choices = {Panel::rate8020(travel, "optTAIncRate80", "optTAIncRate20", c.taIncRate8020,
+                                     "TAIncRate8020"),
                      Panel::rate8020("Company car fringe benefit rate ", "optCompCarFBRate80",
-                                     "optCompCarFBRate20", c.compCarFBRate8020),
+                                     "optCompCarFBRate20", c.compCarFBRate8020,
+                                     "CompCarFBRate8020"),
                      Panel::yesNo("Company car has maintenance plan ", "optCompCarMPYes",
-                                  "optCompCarMPNo", c.compCarMPYesNo)};
+                                  "optCompCarMPNo", c.compCarMPYesNo, "CompCarMPYesNo")};
     setup.fieldWidth = kSetupFieldWidth;
+    setup.note = QStringLiteral("The UIF and skills levy choices are those of the tax checks: "
+                                "a change here changes them there.");
     m_setupPanel = new Panel(std::move(setup), this);
     connect(m_setupPanel, &Panel::confirmed, this, &PackageWindow::confirmSetup);
     connect(m_setupPanel, &Panel::cancelled, this, &PackageWindow::cancelSetup);
@@ -296,6 +308,7 @@ void PackageWindow::calculate() {
     WaitCursor hourglass;
     const PackageOutcome outcome =
         PackageCalculation().calculate(m_input, m_choices, startWorking());
+    m_showsResults = outcome.ok();
     if (outcome.ok()) {
         m_shown = outcome.result();
         m_noResult = false;
@@ -345,7 +358,7 @@ void PackageWindow::showResults() {
 }
 
 void PackageWindow::showSetupPanel() {
-    m_choicesBeforePanel = m_choices;
+    m_recalculateAfterPanel = false;
     setButtonsEnabled(false, false, false, false);
     m_setupPanel->presentAt(Twips::toPixels(m_appearance.setupTopTwips));
     m_setupPanel->focusFirstField();
@@ -353,16 +366,37 @@ void PackageWindow::showSetupPanel() {
 
 void PackageWindow::confirmSetup() {
     applyFundRule();
-    StandingChoices2023 saved = m_choices;
-    saved.uifLimit = m_setupPanel->asTyped("numUIFLimit");
-    m_choices.uifLimit = saved.uifLimit;
+    // Only the choices the user changed are written: a value this panel did not show (one
+    // another window saved meanwhile) is never overwritten with an older one.
+    std::vector<StandingChoicesPanel::Change> changes = m_setupPanel->changes();
+    SettingsFields fields;
+    std::vector<SavedChoice> saved;
+    for (StandingChoicesPanel::Change& change : changes) {
+        // The limit is saved as its field reads, and the window works with what was saved.
+        if (change.field == "UIFLimit") {
+            change.value = m_setupPanel->asTyped("numUIFLimit");
+            m_choices.uifLimit = change.value;
+        }
+        const SettingValue value = StandingChoices2023::isBoolean(change.field)
+                                       ? SettingValue(change.value != 0)
+                                       : SettingValue(change.value);
+        fields.push_back(
+            {QString::fromLatin1(change.field.data(), qsizetype(change.field.size())), value});
+        saved.push_back({change.field, value});
+    }
     const SettingsStore store(QString::fromStdString(m_context.state.paths.settingsDatabase));
-    const QString error = store.saveStandingChoices(saved);
+    const QString error = store.save(fields);
     m_setupPanel->hide();
     setButtonsEnabled(true, true, true, true);
-    // A save that failed changed nothing on disk; the window keeps working with its values.
-    if (!error.isEmpty())
+    if (error.isEmpty()) {
+        m_setupPanel->showValues();
+        if (!saved.empty())
+            m_context.state.standingChoices.announce(saved, m_listener);
+    } else {
+        // A save that failed changed nothing on disk; the window keeps working with its values,
+        // which stay changes to save on the next O&K.
         Messages::show(this, MessageIcon::Error, QStringLiteral("Settings"), error);
+    }
     calculate();
     commandButton(Command::Calculate)->setFocus();
 }
@@ -378,12 +412,30 @@ void PackageWindow::applyFundRule() {
 }
 
 void PackageWindow::cancelSetup() {
-    // Escape leaves the standing choices as they were before the panel showed.
-    m_choices = m_choicesBeforePanel;
-    m_setupPanel->showValues();
+    // Escape leaves the standing choices as they were before the panel showed, with what other
+    // windows saved meanwhile.
+    m_setupPanel->restoreShown();
     m_setupPanel->hide();
     setButtonsEnabled(true, true, true, true);
+    if (m_recalculateAfterPanel && m_showsResults)
+        calculate();
+    m_recalculateAfterPanel = false;
     commandButton(Command::Settings)->setFocus();
+}
+
+void PackageWindow::takeSavedChoices(const std::vector<SavedChoice>& saved) {
+    for (const SavedChoice& choice : saved) {
+        const double value = std::holds_alternative<bool>(choice.value)
+                                 ? (std::get<bool>(choice.value) ? 1.0 : 0.0)
+                                 : std::get<double>(choice.value);
+        // The provident percentages are on no panel: the window's copy takes them as they are.
+        if (!m_setupPanel->takeSaved(choice.field, value))
+            m_choices.set(choice.field, choice.value);
+    }
+    if (!m_setupPanel->isHidden())
+        m_recalculateAfterPanel = true; // O&K or Escape works the package again
+    else if (m_showsResults)
+        calculate();
 }
 
 void PackageWindow::showPrintFrame() {

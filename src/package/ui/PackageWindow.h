@@ -12,7 +12,9 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
+struct SavedChoice;
 class NumericEntry;
 class StandingChoicesPanel;
 class QGridLayout;
@@ -33,6 +35,8 @@ class QPushButton;
 class PackageWindow : public CalculatorWindow {
     Q_OBJECT
 public:
+    ~PackageWindow() override;
+
     struct Appearance {
         QString caption;
         PackageDirection direction = PackageDirection::GrossUp;
@@ -101,6 +105,9 @@ private:
     void showSetupPanel();
     void confirmSetup();
     void cancelSetup();
+    /// Standing choices another window saved: the window's copy and its panel take them, and
+    /// results on show are worked again with them (after the panel, when it is open).
+    void takeSavedChoices(const std::vector<SavedChoice>& saved);
     /// The gross-ups' 27.5 % rule on the fund percentages; the fields show the outcome.
     void applyFundRule();
     void showPrintFrame();
@@ -109,7 +116,9 @@ private:
 
     Appearance m_appearance;
     StandingChoices2023 m_choices;
-    StandingChoices2023 m_choicesBeforePanel; ///< what Escape on the setup panel puts back
+    int m_listener = 0;                   ///< its number with the standing choices' broadcast
+    bool m_showsResults = false;          ///< the last Calculate showed results
+    bool m_recalculateAfterPanel = false; ///< choices saved elsewhere arrived while it showed
     PackageInput m_input;
     PackageResult m_shown; ///< what the result fields show
     bool m_noResult = false;

@@ -1,5 +1,6 @@
 #include "periodic/ui/PeriodicCheckWindow.h"
 
+#include "calcstate/SavedChoice.h"
 #include "calcstate/SharedCalcState.h"
 #include "controls/DateEntry.h"
 #include "controls/Messages.h"
@@ -45,6 +46,16 @@ PeriodicCheckWindow::PeriodicCheckWindow(CalculatorContext& context, Appearance 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+PeriodicCheckWindow::~PeriodicCheckWindow() {
+    if (m_listener != 0)
+        m_context.state.standingChoices.stopListening(m_listener);
+}
+
+bool PeriodicCheckWindow::recalculate() {
+    m_showsResults = calculate();
+    return m_showsResults;
+}
+
 void PeriodicCheckWindow::addAgeRow(const QString& objectName, short& age) {
     m_rows.add(CalculatorRow::count(QStringLiteral("Age"), objectName, age));
 
@@ -70,7 +81,9 @@ void PeriodicCheckWindow::finishLoad() {
     applyRowOrder();
     buildPanels();
     loadStandingChoices();
-    calculate();
+    m_listener = m_context.state.standingChoices.listen(
+        [this](const std::vector<SavedChoice>& saved) { takeSavedChoices(saved); });
+    recalculate();
 }
 
 void PeriodicCheckWindow::addButtons() {
@@ -94,7 +107,8 @@ void PeriodicCheckWindow::buildPanels() {
                       kMaxPercent,
                       DisplayMask::ThreeDecimals,
                       {},
-                      percent},
+                      percent,
+                      "EmployeeUIF"},
                      {"Employer UIF portion",
                       "numEmpRUIF",
                       &m_setup.employerUIF,
@@ -102,7 +116,8 @@ void PeriodicCheckWindow::buildPanels() {
                       kMaxPercent,
                       DisplayMask::ThreeDecimals,
                       {},
-                      percent},
+                      percent,
+                      "EmployerUIF"},
                      {"UIF monthly limit",
                       "numUIFLimit",
                       &m_setup.uifLimit,
@@ -110,7 +125,8 @@ void PeriodicCheckWindow::buildPanels() {
                       StandingChoices2023::kMaxUifLimit,
                       DisplayMask::Whole,
                       "  R",
-                      {}},
+                      {},
+                      "UIFLimit"},
                      {"Skills levy",
                       "numSkillPercent",
                       &m_setup.skillLevy,
@@ -118,9 +134,10 @@ void PeriodicCheckWindow::buildPanels() {
                       kMaxPercent,
                       DisplayMask::ThreeDecimals,
                       {},
-                      percent}};
+                      percent,
+                      "SkillLevy"}};
     setup.choices = {Panel::rate8020("Travel allowance inclusion rate :", "optTAIncRate80",
-                                     "optTAIncRate20", m_setup.taIncRate8020)};
+                                     "optTAIncRate20", m_setup.taIncRate8020, "TAIncRate8020")};
     setup.choicesInRows = false;
     m_setupPanel = new Panel(std::move(setup), this);
     connect(m_setupPanel, &Panel::confirmed, this, &PeriodicCheckWindow::confirmSetup);
@@ -155,31 +172,63 @@ void PeriodicCheckWindow::loadStandingChoices() {
 }
 
 void PeriodicCheckWindow::showSetupPanel() {
-    m_setupBeforePanel = m_setup;
+    m_recalculateAfterPanel = false;
     setCommandsEnabled(false);
     m_setupPanel->presentAt(Twips::toPixels(m_appearance.setupTopTwips));
     m_setupPanel->focusFirstField();
 }
 
 void PeriodicCheckWindow::confirmSetup() {
-    PeriodicSetup saved = m_setup;
-    saved.uifLimit = m_setupPanel->asTyped("numUIFLimit");
+    // Only the choices the user changed are written: a value this panel did not show (one
+    // another window saved meanwhile) is never overwritten with an older one.
+    std::vector<StandingChoicesPanel::Change> changes = m_setupPanel->changes();
+    SettingsFields fields;
+    std::vector<SavedChoice> saved;
+    for (StandingChoicesPanel::Change& change : changes) {
+        // The limit is saved as its field reads, and the window works with what was saved.
+        if (change.field == "UIFLimit") {
+            change.value = m_setupPanel->asTyped("numUIFLimit");
+            m_setup.uifLimit = change.value;
+        }
+        fields.push_back({QString::fromLatin1(change.field.data(), qsizetype(change.field.size())),
+                          change.value});
+        saved.push_back({change.field, change.value});
+    }
     const SettingsStore store(QString::fromStdString(m_context.state.paths.settingsDatabase));
-    const QString error = store.savePeriodicSetup(saved);
+    const QString error = store.save(fields);
     m_setupPanel->hide();
     setCommandsEnabled(true);
-    // A save that failed changed nothing on disk; the window keeps working with its values.
-    if (!error.isEmpty())
+    if (error.isEmpty()) {
+        m_setupPanel->showValues();
+        if (!saved.empty())
+            m_context.state.standingChoices.announce(saved, m_listener);
+    } else {
+        // A save that failed changed nothing on disk; the window keeps working with its values,
+        // which stay changes to save on the next O&K.
         Messages::show(this, MessageIcon::Error, QStringLiteral("Settings"), error);
-    calculate();
+    }
+    recalculate();
 }
 
 void PeriodicCheckWindow::cancelSetup() {
-    // Escape leaves the standing choices as they were before the panel showed.
-    m_setup = m_setupBeforePanel;
-    m_setupPanel->showValues();
+    // Escape leaves the standing choices as they were before the panel showed, with what other
+    // windows saved meanwhile.
+    m_setupPanel->restoreShown();
     m_setupPanel->hide();
     setCommandsEnabled(true);
+    if (m_recalculateAfterPanel && m_showsResults)
+        recalculate();
+    m_recalculateAfterPanel = false;
+}
+
+void PeriodicCheckWindow::takeSavedChoices(const std::vector<SavedChoice>& saved) {
+    for (const SavedChoice& choice : saved)
+        if (const double* value = std::get_if<double>(&choice.value))
+            m_setupPanel->takeSaved(choice.field, *value); // a check holds the five numbers
+    if (!m_setupPanel->isHidden())
+        m_recalculateAfterPanel = true; // O&K or Escape works the check again
+    else if (m_showsResults)
+        recalculate();
 }
 
 void PeriodicCheckWindow::showPrintPanel() {
@@ -193,7 +242,7 @@ void PeriodicCheckWindow::print(short destination) {
     // The printout shows the inputs as they stand with their own results: Print calculates
     // first, so a newly typed figure never stands beside the results of an older one. A
     // check that refuses to calculate (its message is shown) prints nothing.
-    if (!calculate())
+    if (!recalculate())
         return;
     WaitCursor hourglass;
     const PrintRecord record = printRecord(language, printFrame()->name().toStdString());

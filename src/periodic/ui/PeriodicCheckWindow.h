@@ -13,8 +13,10 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 struct CheckError;
+struct SavedChoice;
 class DateEntry;
 class PeriodicInfoPanel;
 class StandingChoicesPanel;
@@ -27,6 +29,8 @@ class StandingChoicesPanel;
 class PeriodicCheckWindow : public CalculatorWindow {
     Q_OBJECT
 public:
+    ~PeriodicCheckWindow() override;
+
     /// How one check differs in the shared frame.
     struct Appearance {
         QString caption;
@@ -43,6 +47,9 @@ public:
     /// Works the check out from the window's state and shows the results, or shows the message
     /// that stopped it with the results at 0. True when the results were shown.
     virtual bool calculate() = 0;
+
+    /// Calculate, remembering whether the window then shows results.
+    bool recalculate();
 
 protected:
     PeriodicCheckWindow(CalculatorContext& context, Appearance appearance, QWidget* parent);
@@ -74,7 +81,7 @@ protected:
     virtual PrintRecord printRecord(PrintLanguage language,
                                     const std::string& employeeName) const = 0;
 
-    void calculateCommand() override { calculate(); }
+    void calculateCommand() override { recalculate(); }
     void settingsCommand() override { showSetupPanel(); }
     void printCommand() override { showPrintPanel(); }
 
@@ -87,11 +94,16 @@ private:
     void showPrintPanel();
     void print(short destination);
     void cancelSetup();
+    /// Standing choices another window saved: the window's copy and its panel take them, and
+    /// results on show are worked again with them (after the panel, when it is open).
+    void takeSavedChoices(const std::vector<SavedChoice>& saved);
 
     Appearance m_appearance;
     PeriodicSetup m_setup;
     RowGrid m_rows;
-    PeriodicSetup m_setupBeforePanel; ///< what Escape on the setup panel puts back
+    int m_listener = 0;                   ///< its number with the standing choices' broadcast
+    bool m_showsResults = false;          ///< the last Calculate showed results
+    bool m_recalculateAfterPanel = false; ///< choices saved elsewhere arrived while it showed
     StandingChoicesPanel* m_setupPanel = nullptr;
     PeriodicInfoPanel* m_infoPanel = nullptr;
 };

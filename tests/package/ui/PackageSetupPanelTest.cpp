@@ -7,6 +7,7 @@
 #include "package/ui/frmTrelvanMon.h"
 #include "periodic/ui/CheckWindowFixture.h"
 
+#include <QLabel>
 #include <QRadioButton>
 
 namespace {
@@ -137,4 +138,26 @@ TEST_F(PackageSetup, AStoredRateNoOptionMatchesIsKeptUntilAnOptionIsClicked) {
     option(w.get(), "optTAIncRate80")->click();
     click(w.get(), "cmdSetupOK");
     EXPECT_DOUBLE_EQ(setupRecord()["TAIncRate8020"].toDouble(), 0.8);
+}
+
+TEST_F(PackageSetup, ThePanelSaysItsUifAndSkillsLevyAreTheTaxChecksOwn) {
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(open<frmTrelvanAnn>());
+    windows.push_back(open<frmTrelvanMon>());
+    windows.push_back(open<frmFTaxAnn>());
+    windows.push_back(open<frmFTaxMon>());
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        openSetup(w.get());
+        auto* note = w->findChild<QLabel*>("lblSetupNote");
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains("UIF") && note->text().contains("skills levy") &&
+                    note->text().contains("tax checks"))
+            << note->text().toStdString();
+        // The whole line is inside the panel, and the panel inside the window.
+        const QWidget* panel = w->findChild<QWidget*>("fraSetup");
+        EXPECT_TRUE(panel->rect().contains(QRect(note->mapTo(panel, QPoint()), note->size())));
+        EXPECT_TRUE(w->rect().contains(panel->geometry()));
+    }
 }

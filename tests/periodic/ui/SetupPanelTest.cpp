@@ -1,5 +1,6 @@
 // The setup panel that the five checks share: the standing choices read when a window opens,
 // written on "O&K", the exact 0.8 / 0.2 option rule, and a settings database that is missing.
+#include "package/ui/frmTrelvanMon.h"
 #include "periodic/ui/CheckWindowFixture.h"
 #include "periodic/ui/frmAnnual.h"
 #include "periodic/ui/frmDaily.h"
@@ -80,15 +81,88 @@ TEST_F(SetupPanel, ARateSavedInOneCheckIsReadByTheNextOneOpened) {
     EXPECT_EQ(number(weekly.get(), "numMAns1")->text(), " 20.00");
     EXPECT_EQ(number(weekly.get(), "numMAns2")->text(), " 10.00");
 
-    // A window open before the save keeps its own copy.
+    // A window open before the save takes the saved rate too (it kept an older copy once,
+    // and wrote it back over the new rate on its O&K).
     type(weeklyAlreadyOpen.get(), "numSalRemun", "1000");
     click(weeklyAlreadyOpen.get(), "cmdCalculate");
-    EXPECT_EQ(number(weeklyAlreadyOpen.get(), "numMAns1")->text(), " 10.00");
-
-    // The last window to save decides the stored values: it writes its own copy.
+    EXPECT_EQ(number(weeklyAlreadyOpen.get(), "numMAns1")->text(), " 20.00");
     click(weeklyAlreadyOpen.get(), "cmdSettings");
     click(weeklyAlreadyOpen.get(), "cmdSetupOK");
-    EXPECT_EQ(setupRecord()["EmployeeUIF"].toDouble(), 1);
+    EXPECT_EQ(setupRecord()["EmployeeUIF"].toDouble(), 2);
+}
+
+// Monthly saves a skills levy of 0.5 %: the weekly check open beside it shows it on its panel,
+// works its shown results again with it, and its own O&K writes no 1 % back over it.
+TEST_F(SetupPanel, AChoiceSavedInOneWindowReachesEveryOpenWindowAndIsNotWrittenBack) {
+    auto monthly = open<frmMonthly>();
+    auto weekly = open<frmWeekly>();
+    type(weekly.get(), "numSalRemun", "10000");
+    click(weekly.get(), "cmdCalculate");
+    ASSERT_EQ(number(weekly.get(), "numMAns3")->text(), " 100.00") << "1 % of 10 000";
+
+    click(monthly.get(), "cmdSettings");
+    type(monthly.get(), "numSkillPercent", "0.5");
+    click(monthly.get(), "cmdSetupOK");
+    ASSERT_EQ(setupRecord()["SkillLevy"].toDouble(), 0.5);
+
+    EXPECT_EQ(weekly->standingChoices().skillLevy, 0.5);
+    EXPECT_EQ(number(weekly.get(), "numSkillPercent")->text(), " 0.500");
+    EXPECT_EQ(number(weekly.get(), "numMAns3")->text(), " 50.00") << "worked again at once";
+
+    click(weekly.get(), "cmdSettings");
+    EXPECT_EQ(number(weekly.get(), "numSkillPercent")->text(), " 0.500");
+    click(weekly.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["SkillLevy"].toDouble(), 0.5);
+    EXPECT_EQ(number(weekly.get(), "numMAns3")->text(), " 50.00");
+}
+
+// A panel open in one window while another saves: the choices its user did not touch follow
+// the saved ones, the one the user changed stays and is the only one its O&K writes.
+TEST_F(SetupPanel, AnOpenPanelKeepsItsUsersChangeAndTakesTheOthers) {
+    auto monthly = open<frmMonthly>();
+    auto weekly = open<frmWeekly>();
+    click(weekly.get(), "cmdSettings");
+    type(weekly.get(), "numEmpEUIF", "2");
+
+    click(monthly.get(), "cmdSettings");
+    type(monthly.get(), "numSkillPercent", "0.5");
+    type(monthly.get(), "numEmpEUIF", "1.5");
+    click(monthly.get(), "cmdSetupOK");
+
+    EXPECT_EQ(number(weekly.get(), "numSkillPercent")->text(), " 0.500");
+    EXPECT_EQ(weekly->standingChoices().employeeUIF, 2) << "the user's own change stands";
+    EXPECT_EQ(number(weekly.get(), "numEmpEUIF")->text(), "2");
+    click(weekly.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["EmployeeUIF"].toDouble(), 2);
+    EXPECT_EQ(setupRecord()["SkillLevy"].toDouble(), 0.5);
+    EXPECT_EQ(monthly->standingChoices().employeeUIF, 2) << "and it reaches the monthly check";
+
+    // Escape puts back what the panel showed, the choices saved elsewhere included.
+    click(weekly.get(), "cmdSettings");
+    type(weekly.get(), "numSkillPercent", "3");
+    QTest::keyClick(number(weekly.get(), "numSkillPercent"), Qt::Key_Escape);
+    EXPECT_EQ(weekly->standingChoices().skillLevy, 0.5);
+    EXPECT_EQ(setupRecord()["SkillLevy"].toDouble(), 0.5);
+}
+
+// The tax checks and the package windows share the UIF and skills levy choices: a rate saved in
+// a check reaches an open package window, whose O&K then writes nothing older back.
+TEST_F(SetupPanel, AChoiceSavedInACheckReachesAnOpenPackageWindow) {
+    auto package = open<frmTrelvanMon>();
+    auto monthly = open<frmMonthly>();
+    click(monthly.get(), "cmdSettings");
+    type(monthly.get(), "numSkillPercent", "0.5");
+    click(monthly.get(), "cmdSetupOK");
+
+    EXPECT_EQ(package->standingChoices().skillLevy, 0.5);
+    EXPECT_EQ(number(package.get(), "numSkillPercent")->text(), " 0.500");
+    click(package.get(), "cmdSettings");
+    type(package.get(), "numEmpRUIF", "2");
+    click(package.get(), "cmdSetupOK");
+    EXPECT_EQ(setupRecord()["SkillLevy"].toDouble(), 0.5);
+    EXPECT_EQ(setupRecord()["EmployerUIF"].toDouble(), 2);
+    EXPECT_EQ(monthly->standingChoices().employerUIF, 2);
+    EXPECT_EQ(number(monthly.get(), "numEmpRUIF")->text(), " 2.000");
 }
 
 TEST_F(SetupPanel, AStoredHalfShowsEightyPercentAndIsWrittenBack) {
