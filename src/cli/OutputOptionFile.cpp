@@ -18,8 +18,21 @@ void OutputOptionFile::write(std::string_view text) {
 }
 
 void OutputOptionFile::commit() {
+    finishWriting();
+    replaceTarget();
+}
+
+void OutputOptionFile::finishWriting() {
     try {
-        m_file->commit();
+        m_file->finishWriting();
+    } catch (const OutputFailure& failure) {
+        throw OutputError(OutputOption::cannotWrite(m_option, m_target, failure.what()));
+    }
+}
+
+void OutputOptionFile::replaceTarget() {
+    try {
+        m_file->replaceTarget();
     } catch (const OutputFailure& failure) {
         throw OutputError(OutputOption::cannotWrite(m_option, m_target, failure.what()));
     }

@@ -95,3 +95,16 @@ TEST(CliExecutable, NeedsNoQtGuiLibraryOfItsOwn) {
     for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libQt6PrintSupport"})
         EXPECT_EQ(libraries.out.find(library), std::string::npos) << library;
 }
+
+// The results' own stream is no place for the print: --pdf /dev/stdout is refused and nothing
+// goes to the standard output.
+TEST(CliExecutable, APrintToTheStandardOutputIsRefused) {
+    const TempFolder folder;
+    const auto result = spawn(TRELVAN_CALC, {"tax", "--income", "5", "--pdf", "/dev/stdout"},
+                              folder.file("err").string());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.empty()) << result.out.substr(0, 200);
+    const std::string err = CliTestSupport::readFile(folder.file("err"));
+    EXPECT_NE(err.find("is the standard output"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
