@@ -7,8 +7,8 @@
 #include "cli/NumberText.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
-#include "cli/RunOutputs.h"
 #include "cli/PrintModule.h"
+#include "cli/RunOutputs.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
 #include "finance/AmortisationSchedule.h"
@@ -263,7 +263,8 @@ int runCompareCommand(const std::vector<std::string>& arguments,
                           environment);
         job = PrintModule::loaded().comparisonJob(std::move(*record), comparison);
     }
-    return finish(FinanceResultFields::compare(comparison), explain, pdf, job, outputs, environment);
+    return finish(FinanceResultFields::compare(comparison), explain, pdf, job, outputs,
+                  environment);
 }
 
 int runInflationCommand(const std::vector<std::string>& arguments,
@@ -287,7 +288,8 @@ int runInflationCommand(const std::vector<std::string>& arguments,
         job = PrintModule::loaded().recordJob(FinancePrint::kInflationTable, std::move(*record),
                                               FinancePrint::kInflationReport);
     }
-    return finish(FinanceResultFields::inflation(projection), explain, pdf, job, outputs, environment);
+    return finish(FinanceResultFields::inflation(projection), explain, pdf, job, outputs,
+                  environment);
 }
 
 int runDailyBalanceCommand(const std::vector<std::string>& arguments,
@@ -316,5 +318,6 @@ int runDailyBalanceCommand(const std::vector<std::string>& arguments,
         job = PrintModule::loaded().recordJob(FinancePrint::kDailyBalanceTable, std::move(*record),
                                               FinancePrint::kDailyBalanceReport);
     }
-    return finish(FinanceResultFields::dailyBalance(result), explain, pdf, job, outputs, environment);
+    return finish(FinanceResultFields::dailyBalance(result), explain, pdf, job, outputs,
+                  environment);
 }

@@ -53,8 +53,7 @@ void check(std::string_view option, const std::filesystem::path& target, const C
         throw refused(option, target, *refusal);
     for (const std::string_view name : kOutputOptions) {
         const auto value = options.value(name);
-        if (value && "--" + std::string(name) != option &&
-            OutputTarget::sameFile(target, *value))
+        if (value && "--" + std::string(name) != option && OutputTarget::sameFile(target, *value))
             throw refused(option, target,
                           "is also the --" + std::string(name) +
                               " file of this run; give each output its own file");

@@ -119,8 +119,8 @@ void OutputFile::openTemporary(const struct stat* replaced) {
         struct stat opened {};
         struct stat named {};
         const bool held = ::flock(descriptor, LOCK_EX) == 0 && ::fstat(descriptor, &opened) == 0 &&
-                          ::lstat(pattern.c_str(), &named) == 0 &&
-                          named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+                          ::lstat(pattern.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+                          named.st_ino == opened.st_ino;
         if (!held) {
             ::close(descriptor);
             descriptor = -1;

@@ -9,16 +9,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sys/file.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
+#include <unistd.h>
 
 using CliTestSupport::readFile;
 using CliTestSupport::run;
@@ -68,8 +68,10 @@ TEST_P(OutputRuleRefuses, AnInputOrAProgramFileWithStatus1AndOneLine) {
     // The program's modules and any other file beside them.
     std::map<std::string, std::string> modules;
     for (const char* name : {"trelvan-calc-print.so", "trelvan-help-viewer.so", "notes.txt"})
-        modules[name] = readFile(files.folder.write(std::string("program/") + name,
-                                                    std::string("\x7f" "ELF ") + name));
+        modules[name] =
+            readFile(files.folder.write(std::string("program/") + name, std::string("\x7f"
+                                                                                    "ELF ") +
+                                                                            name));
     fs::create_symlink(program / "trelvan-calc-print.so", files.folder.file("module-link.pdf"));
     std::vector<std::string> arguments;
     for (const std::string& argument : GetParam().arguments) {
@@ -122,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTarget{"csv_out_over_the_help_viewer",
                       {"amortise", "--principal", "1000", "--period", "12", "--rate", "10",
                        "--csv-out", "@program/trelvan-help-viewer.so"}},
-        RefusedTarget{"out_over_any_file_of_the_program_folder",
-                      {"paye", "--period", "monthly", "--csv", "@payroll", "--out",
-                       "@program/notes.txt"}},
+        RefusedTarget{
+            "out_over_any_file_of_the_program_folder",
+            {"paye", "--period", "monthly", "--csv", "@payroll", "--out", "@program/notes.txt"}},
         RefusedTarget{"pdf_over_a_link_to_the_print_module",
                       {"tax", "--income", "5", "--pdf", "@module-link"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -278,9 +280,10 @@ TEST(OutputRule, TwoOutputsOfOneRunAtOneFileAreRefused) {
 // A batch refused on a later row has written nothing to the standard output, only its line.
 TEST(OutputRule, ARefusedBatchWritesNothingToTheStandardOutput) {
     Files files;
-    const fs::path paye = files.folder.write("abc.csv", "period,salary\nmonthly,1000\nmonthly,abc\n");
-    const fs::path package =
-        files.folder.write("pk.csv", "direction,period,net\ngrossup,monthly,30000\ngrossup,monthly,x\n");
+    const fs::path paye =
+        files.folder.write("abc.csv", "period,salary\nmonthly,1000\nmonthly,abc\n");
+    const fs::path package = files.folder.write(
+        "pk.csv", "direction,period,net\ngrossup,monthly,30000\ngrossup,monthly,x\n");
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"paye", "--csv", paye.string()},
           std::vector<std::string>{"package", "--csv", package.string()}}) {
@@ -328,15 +331,17 @@ TEST(OutputRule, ARefusalIsTheOnlyLineEvenWithUnusableSettings) {
 TEST(OutputRule, ALeftoverTemporaryIsRemovedByTheNextRunToItsTarget) {
     Files files;
     const fs::path out = files.folder.file("checked.csv");
-    const fs::path leftover = files.folder.write(".checked.csv.trelvan-partial.AbC123", "half a ro");
-    const fs::path held = files.folder.write(".checked.csv.trelvan-partial.XyZ789", "being written");
+    const fs::path leftover =
+        files.folder.write(".checked.csv.trelvan-partial.AbC123", "half a ro");
+    const fs::path held =
+        files.folder.write(".checked.csv.trelvan-partial.XyZ789", "being written");
     const fs::path another = files.folder.write(".other.csv.trelvan-partial.AbC123", "not ours");
     const fs::path lookalike = files.folder.write(".checked.csv.backup", "the user's");
     const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    const auto result =
-        run({"paye", "--period", "monthly", "--csv", files.payroll.string(), "--out", out.string()});
+    const auto result = run(
+        {"paye", "--period", "monthly", "--csv", files.payroll.string(), "--out", out.string()});
     ::close(holder);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_FALSE(fs::exists(leftover));
@@ -345,6 +350,7 @@ TEST(OutputRule, ALeftoverTemporaryIsRemovedByTheNextRunToItsTarget) {
     EXPECT_TRUE(fs::exists(lookalike));
     std::size_t temporaries = 0;
     for (const auto& entry : fs::directory_iterator(files.folder.path()))
-        temporaries += entry.path().filename().string().find(".trelvan-partial.") != std::string::npos;
+        temporaries +=
+            entry.path().filename().string().find(".trelvan-partial.") != std::string::npos;
     EXPECT_EQ(temporaries, 2u); // the held one and the other target's, none of this run's own
 }

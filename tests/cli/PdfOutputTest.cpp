@@ -100,9 +100,8 @@ TEST(CliPdf, AFailedPrintLeavesEveryOutputAsItWasAndWritesNoResults) {
     CliTestSupport::TempFolder scratch;
     const std::string csv = scratch.write("am.csv", "old\n").string();
     const std::string damaged = scratch.write("damaged.db", "not a database at all").string();
-    const std::vector<std::string> amortise{"amortise", "--principal", "100000", "--period",
-                                            "24",       "--rate",      "10",     "--csv-out",
-                                            csv};
+    const std::vector<std::string> amortise{
+        "amortise", "--principal", "100000", "--period", "24", "--rate", "10", "--csv-out", csv};
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -116,8 +115,8 @@ TEST(CliPdf, AFailedPrintLeavesEveryOutputAsItWasAndWritesNoResults) {
          {Case{with({"--pdf", scratch.file("missing/x.pdf").string()}), 1},
           Case{with({"--pdf", "/dev/full"}), 1},
           Case{with({"--pdf", scratch.file("x.pdf").string(), "--report-db", damaged}), 1},
-          Case{{"tax", "--income", "1000", "--pdf", scratch.file("x.pdf").string(),
-                "--report-db", damaged},
+          Case{{"tax", "--income", "1000", "--pdf", scratch.file("x.pdf").string(), "--report-db",
+                damaged},
                1},
           Case{{"package", "--direction", "forward", "--period", "monthly", "--pdf",
                 scratch.file("x.pdf").string()},
