@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/sendfile.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +54,29 @@ void HeldOutput::release(std::FILE* out) {
     errno = 0;
     if (std::fflush(m_stream) != 0 || std::fseek(m_stream, 0, SEEK_SET) != 0)
         throw failure(errno);
+    // The kernel copies from file to file (a pipe, a device) without the text passing through
+    // here; a stream without a descriptor, or a target sendfile cannot take, is copied below.
+    const int target = ::fileno(out);
+    if (target >= 0 && std::fflush(out) == 0) {
+        const int held = ::fileno(m_stream);
+        const off_t size = ::lseek(held, 0, SEEK_END);
+        off_t offset = 0;
+        while (size > 0 && offset < size) {
+            const ssize_t sent =
+                ::sendfile(target, held, &offset, static_cast<std::size_t>(size - offset));
+            if (sent > 0)
+                continue;
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent < 0 && offset == 0 && (errno == EINVAL || errno == ENOSYS))
+                break; // not a target sendfile writes: copied below
+            throw failure(sent < 0 ? errno : EIO);
+        }
+        if (size >= 0 && offset == size)
+            return;
+        if (std::fseek(m_stream, 0, SEEK_SET) != 0)
+            throw failure(errno);
+    }
     std::vector<char> chunk(std::size_t{1} << 20);
     for (;;) {
         const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), m_stream);
