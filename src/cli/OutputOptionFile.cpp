@@ -14,7 +14,7 @@ OutputOptionFile::OutputOptionFile(std::string_view option, const std::filesyste
 }
 
 void OutputOptionFile::write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), m_file->stream());
+    m_file->write(text);
 }
 
 void OutputOptionFile::commit() {

@@ -145,6 +145,12 @@ void OutputFile::openTemporary(const struct stat* replaced) {
     }
 }
 
+void OutputFile::write(std::string_view text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), m_stream) != text.size() && m_writeError == 0)
+        m_writeError = errno != 0 ? errno : EIO;
+}
+
 void OutputFile::commit() {
     finishWriting();
     replaceTarget();
@@ -155,7 +161,7 @@ void OutputFile::finishWriting() {
         return;
     errno = 0;
     bool written = std::fflush(m_stream) == 0 && !std::ferror(m_stream);
-    int cause = errno;
+    int cause = m_writeError != 0 ? m_writeError : errno;
     // A temporary must be on the disk before it takes the target's place; a device or a FIFO
     // has nothing to sync.
     if (written && !m_temporary.empty() && ::fsync(::fileno(m_stream)) != 0) {

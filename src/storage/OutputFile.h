@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 /// An output file written the way the standard tools write one, the same for every output of the
@@ -32,6 +33,8 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     std::FILE* stream() const { return m_stream; }
+    /// Writes the text to stream(); a failure (a full device) shows at commit(), with its cause.
+    void write(std::string_view text);
     /// True for a device or a FIFO, written in place: what goes to it cannot be taken back.
     bool writesInPlace() const { return m_inPlace; }
 
@@ -59,4 +62,5 @@ private:
     std::FILE* m_stream = nullptr;
     bool m_written = false; ///< finishWriting() succeeded
     bool m_inPlace = false;
+    int m_writeError = 0; ///< the cause of the first write() that failed
 };

@@ -126,6 +126,9 @@ TEST(CliPdf, AFailedPrintLeavesEveryOutputAsItWasAndWritesNoResults) {
         EXPECT_TRUE(result.out.empty()) << c.arguments.back() << ": " << result.out.substr(0, 80);
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_EQ(CliTestSupport::readFile(csv), "old\n") << c.arguments.back();
+        if (c.arguments.back() == "/dev/full") {
+            EXPECT_NE(result.err.find("No space left on device"), std::string::npos) << result.err;
+        }
         EXPECT_FALSE(std::filesystem::exists(scratch.file("x.pdf")));
     }
 
