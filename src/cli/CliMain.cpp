@@ -70,8 +70,12 @@ int run(const std::vector<std::string>& arguments, const CliEnvironment& environ
 int runCli(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
     // Every refusal is one line on stderr: an output that could not be written exits 1, a
     // usage error or anything else that stopped the command exits 2.
+    std::vector<std::string> notices;
+    CliEnvironment held = environment;
+    if (!held.notices)
+        held.notices = &notices;
     try {
-        return run(arguments, environment);
+        return run(arguments, held);
     } catch (const OutputError& error) {
         std::fprintf(environment.err, "trelvan-calc: %s\n",
                      EchoText::oneLine(error.what()).c_str());

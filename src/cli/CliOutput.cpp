@@ -15,4 +15,19 @@ bool write(const CliEnvironment& environment, std::string_view text) {
     return written;
 }
 
+void notice(const CliEnvironment& environment, std::string line) {
+    if (environment.notices)
+        environment.notices->push_back(std::move(line));
+    else
+        std::fprintf(environment.err, "trelvan-calc: %s\n", line.c_str());
+}
+
+void noticesDue(const CliEnvironment& environment) {
+    if (!environment.notices)
+        return;
+    for (const std::string& line : *environment.notices)
+        std::fprintf(environment.err, "trelvan-calc: %s\n", line.c_str());
+    environment.notices->clear();
+}
+
 } // namespace CliOutput

@@ -11,7 +11,11 @@ namespace {
 #define TRELVAN_EXIT_STATUS                                                                        \
     "Exit status: 0 done; 1 an output (the PDF, the --out or --csv-out file, the standard\n"       \
     "output) could not be written or may not be written there; 2 a bad option or value, or a\n"    \
-    "calculation that refused its inputs (its message goes to stderr, one line).\n"
+    "calculation that refused its inputs (its message goes to stderr, one line). A run that\n"     \
+    "exits 1 or 2 leaves every output file as it was and writes nothing to the standard\n"         \
+    "output, except a batch whose rows failed their check (all its rows, exit 2). A file is\n"     \
+    "written as .NAME.trelvan-partial.XXXXXX beside it, then renamed; one left by a run that\n"    \
+    "was killed is removed by the next run to the same file.\n"
 
 #define TRELVAN_PDF_OPTIONS                                                                        \
     "  --pdf FILE         print the calculation to a PDF file, as the window's Print does\n"       \
@@ -324,12 +328,14 @@ const char* overview() {
            "\n"
            "Output files (--pdf, --out, --csv-out): a regular file is written whole or not at\n"
            "all and keeps its permissions (a new one follows the umask); a device or a FIFO\n"
-           "(also through a link, as /dev/stdout) is written in place; a folder, a symbolic link\n"
-           "to a file (never followed), a file the command reads (--csv, --cars, --settings,\n"
-           "--report-db, the standard input) and the program's own files (Settings.db,\n"
-           "Crysprin.db, the executables, the report files) are refused, compared by device and\n"
-           "inode. When Settings.db cannot be used (missing, locked, damaged) a line on stderr\n"
-           "says so and the 2023 values are used, as the windows do.\n"
+           "(also through a link) is written in place; a folder, a symbolic link to a file\n"
+           "(never followed), a file the command reads (--csv, --cars, --settings, --report-db,\n"
+           "the standard input), any file of the program's folder (its databases, executables,\n"
+           "modules, report files) and two outputs of one run at one file (the standard output\n"
+           "too: --pdf /dev/stdout) are refused, compared by device and inode. Every output is\n"
+           "checked before anything is written, and none is replaced until all are written.\n"
+           "When Settings.db cannot be used (missing, locked, damaged) a line on stderr says so\n"
+           "and the 2023 values are used, as the windows do.\n"
            "\n" TRELVAN_CSV_RULES "\n" TRELVAN_EXIT_STATUS;
 }
 

@@ -1,6 +1,5 @@
 #include "cli/CompCarCommand.h"
 
-#include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/CompanyCarCsv.h"
 #include "cli/EchoText.h"
@@ -9,6 +8,7 @@
 #include "cli/NumberText.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
+#include "cli/RunOutputs.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
 #include "vehicle/CompanyCarCalculation.h"
@@ -36,6 +36,7 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
         throw UsageError(std::string("--actual-3802: ") + error.what());
     }
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    RunOutputs outputs(options, environment);
 
     const CsvInputFile file("--cars", *carsFile);
     CompanyCarRegister cars = CompanyCarCsv::read(file);
@@ -57,10 +58,9 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
     JsonObject json;
     json.add(companyCarResultFields(calculated, printed));
     explain.addTo(json);
-    if (!CliOutput::write(environment, json.text()))
-        return 1;
-
+    outputs.setStandardOutput(json.text());
     if (pdf)
-        PdfOutput::write(CompanyCarPrint::job(printed), environment.programDir, *pdf);
+        PdfOutput::write(CompanyCarPrint::job(printed), environment.programDir, *pdf, outputs);
+    outputs.commit();
     return 0;
 }

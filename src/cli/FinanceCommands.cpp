@@ -1,16 +1,14 @@
 #include "cli/FinanceCommands.h"
 
-#include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/EchoText.h"
 #include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
-#include "cli/OutputOption.h"
-#include "cli/OutputOptionFile.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
 #include "cli/PrintModule.h"
+#include "cli/RunOutputs.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
 #include "finance/AmortisationSchedule.h"
@@ -87,18 +85,18 @@ std::optional<PdfRequest> pdfRequest(const CommandLine& options,
     return PdfRequest::from(options, false, environment);
 }
 
-/// Writes the JSON of the results (with the working when --explain asked for it), then the
-/// print when --pdf asked for one.
+/// Writes the JSON of the results (with the working when --explain asked for it) and the
+/// print when --pdf asked for one, with the run's other outputs, all or none.
 int finish(const ResultFields& results, const ExplainOption& explain,
            const std::optional<PdfRequest>& pdf, const std::optional<PrintJob>& job,
-           const CliEnvironment& environment) {
+           RunOutputs& outputs, const CliEnvironment& environment) {
     JsonObject json;
     json.add(results);
     explain.addTo(json);
-    if (!CliOutput::write(environment, json.text()))
-        return 1;
+    outputs.setStandardOutput(json.text());
     if (pdf && job)
-        PdfOutput::write(*job, environment.programDir, *pdf);
+        PdfOutput::write(*job, environment.programDir, *pdf, outputs);
+    outputs.commit();
     return 0;
 }
 
@@ -137,6 +135,7 @@ int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironme
                          " is not repayment, principal, period or rate");
     const LoanFigures given = loanFigures(options);
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
+    RunOutputs outputs(options, environment);
     ExplainOption explain(options);
     const LoanResult result = LoanCalc({mode, given, 0}, explain.working());
     if (result.message)
@@ -153,7 +152,7 @@ int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironme
                           "non-zero",
                           environment);
     }
-    return finish(FinanceResultFields::loan(result), explain, pdf, job, environment);
+    return finish(FinanceResultFields::loan(result), explain, pdf, job, outputs, environment);
 }
 
 int runAmortiseCommand(const std::vector<std::string>& arguments,
@@ -170,9 +169,7 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
         throw UsageError("--schedule: " + EchoText::quoted(kind) + " is not monthly or annual");
     const bool annual = kind == "annual";
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
-    const auto csvName = options.value("csv-out");
-    if (csvName)
-        OutputOption::check("--csv-out", *csvName, options, environment);
+    RunOutputs outputs(options, environment);
 
     std::vector<AmortisationRow> rows;
     if (annual) {
@@ -197,8 +194,7 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
     if (explain.asked())
         LoanCalc({LoanMode::MonthlyRepayment, loan, 0}, explain.working());
 
-    if (csvName) {
-        OutputOptionFile csv("--csv-out", *csvName);
+    if (options.has("csv-out")) {
         const auto& table = std::get<std::vector<ResultFields>>(results.front().value);
         std::string text;
         for (const ResultFields& row : table) {
@@ -213,15 +209,14 @@ int runAmortiseCommand(const std::vector<std::string>& arguments,
             }
             text.back() = '\n';
         }
-        csv.write(text);
-        csv.commit();
+        outputs.setText("--csv-out", std::move(text));
     }
     std::optional<PrintJob> job;
     if (pdf)
         job = PrintModule::loaded().loanJob(LoanMode::MonthlyRepayment, loan, true,
                                             annual ? AmortisationKind::Annual
                                                    : AmortisationKind::Monthly);
-    return finish(results, explain, pdf, job, environment);
+    return finish(results, explain, pdf, job, outputs, environment);
 }
 
 int runBusterCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
@@ -234,6 +229,7 @@ int runBusterCommand(const std::vector<std::string>& arguments, const CliEnviron
     input.rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
     input.extraPayment = amount(options, "extra");
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
+    RunOutputs outputs(options, environment);
     ExplainOption explain(options);
     const LoanBusterResult result = calculateLoanBuster(input, explain.working());
     if (result.message)
@@ -246,7 +242,7 @@ int runBusterCommand(const std::vector<std::string>& arguments, const CliEnviron
         job = PrintModule::loaded().recordJob(FinancePrint::kLoanBusterTable, std::move(*record),
                                               FinancePrint::kLoanBusterReport);
     }
-    return finish(FinanceResultFields::buster(result), explain, pdf, job, environment);
+    return finish(FinanceResultFields::buster(result), explain, pdf, job, outputs, environment);
 }
 
 int runCompareCommand(const std::vector<std::string>& arguments,
@@ -256,6 +252,7 @@ int runCompareCommand(const std::vector<std::string>& arguments,
     const double bond = amount(options, "amount");
     const auto rate = static_cast<float>(bounded(options, "rate", 0, kLoanRateLimit));
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
+    RunOutputs outputs(options, environment);
     ExplainOption explain(options);
     const LoanComparison comparison = compareLoanTerms(bond, rate, explain.working());
     std::optional<PrintJob> job;
@@ -266,7 +263,8 @@ int runCompareCommand(const std::vector<std::string>& arguments,
                           environment);
         job = PrintModule::loaded().comparisonJob(std::move(*record), comparison);
     }
-    return finish(FinanceResultFields::compare(comparison), explain, pdf, job, environment);
+    return finish(FinanceResultFields::compare(comparison), explain, pdf, job, outputs,
+                  environment);
 }
 
 int runInflationCommand(const std::vector<std::string>& arguments,
@@ -277,6 +275,7 @@ int runInflationCommand(const std::vector<std::string>& arguments,
     const auto years = static_cast<double>(whole(options, "years", kInflationMostYears));
     const double rate = bounded(options, "rate", kInflationLowestRate, kInflationHighestRate);
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
+    RunOutputs outputs(options, environment);
     ExplainOption explain(options);
     const InflationProjection projection = Inflation::project(cost, years, rate, explain.working());
     if (projection.futureCostTooLarge)
@@ -289,7 +288,8 @@ int runInflationCommand(const std::vector<std::string>& arguments,
         job = PrintModule::loaded().recordJob(FinancePrint::kInflationTable, std::move(*record),
                                               FinancePrint::kInflationReport);
     }
-    return finish(FinanceResultFields::inflation(projection), explain, pdf, job, environment);
+    return finish(FinanceResultFields::inflation(projection), explain, pdf, job, outputs,
+                  environment);
 }
 
 int runDailyBalanceCommand(const std::vector<std::string>& arguments,
@@ -305,6 +305,7 @@ int runDailyBalanceCommand(const std::vector<std::string>& arguments,
         throw UsageError("--end: " + EchoText::quoted(*options.value("end")) +
                          " must lie from the start date to 30 years after it");
     const std::optional<PdfRequest> pdf = pdfRequest(options, environment);
+    RunOutputs outputs(options, environment);
     ExplainOption explain(options);
     const DailyBalanceResult result =
         calculateDailyBalance(capital, rate, start, end, explain.working());
@@ -317,5 +318,6 @@ int runDailyBalanceCommand(const std::vector<std::string>& arguments,
         job = PrintModule::loaded().recordJob(FinancePrint::kDailyBalanceTable, std::move(*record),
                                               FinancePrint::kDailyBalanceReport);
     }
-    return finish(FinanceResultFields::dailyBalance(result), explain, pdf, job, environment);
+    return finish(FinanceResultFields::dailyBalance(result), explain, pdf, job, outputs,
+                  environment);
 }

@@ -9,8 +9,9 @@
 
 /// trelvan-calc's output options (--out, --csv-out, --pdf) under the program's one output rule
 /// (OutputTarget): never a folder, never a file the command reads (--csv, --cars, --settings,
-/// --report-db, the standard input, another output of the same run), never one of the program's
-/// own files, compared by device and inode.
+/// --report-db, the standard input), never into the program's own folder, compared by device
+/// and inode; never the same file as another output of the run (another output option, or the
+/// standard output the results go to: --pdf /dev/stdout), made yet or not.
 namespace OutputOption {
 
 /// Throws OutputError, naming the option and quoting the target, when the target is refused.

@@ -14,12 +14,25 @@ OutputOptionFile::OutputOptionFile(std::string_view option, const std::filesyste
 }
 
 void OutputOptionFile::write(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), m_file->stream());
+    m_file->write(text);
 }
 
 void OutputOptionFile::commit() {
+    finishWriting();
+    replaceTarget();
+}
+
+void OutputOptionFile::finishWriting() {
     try {
-        m_file->commit();
+        m_file->finishWriting();
+    } catch (const OutputFailure& failure) {
+        throw OutputError(OutputOption::cannotWrite(m_option, m_target, failure.what()));
+    }
+}
+
+void OutputOptionFile::replaceTarget() {
+    try {
+        m_file->replaceTarget();
     } catch (const OutputFailure& failure) {
         throw OutputError(OutputOption::cannotWrite(m_option, m_target, failure.what()));
     }

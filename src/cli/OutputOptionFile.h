@@ -21,6 +21,10 @@ public:
     void write(std::string_view text);
     /// Finishes the file; throws OutputError when it could not be written whole.
     void commit();
+    /// commit() in its two steps (OutputFile): the text written, then the target replaced.
+    void finishWriting();
+    void replaceTarget();
+    bool writesInPlace() const { return m_file->writesInPlace(); }
 
 private:
     std::string m_option;

@@ -1,6 +1,5 @@
 #include "cli/PackageCommand.h"
 
-#include "cli/CliOutput.h"
 #include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/PackageCase.h"
@@ -8,6 +7,7 @@
 #include "cli/PackageOptions.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
+#include "cli/RunOutputs.h"
 #include "cli/UsageError.h"
 #include "package/PackageResultFields.h"
 #include "package/SalPackagePrint.h"
@@ -46,6 +46,9 @@ int runPackageCommand(const std::vector<std::string>& arguments,
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
     const PackageCase input = PackageOptions::baseCase(options, otherExpenses, environment);
     input.check();
+    if (pdf && input.input.requiredNetOrPackage == 0)
+        throw UsageError("--pdf: nothing to print for a --net of 0");
+    RunOutputs outputs(options, environment);
 
     ExplainOption explain(options);
     const PackageCase::Run run = input.run(explain.working());
@@ -56,16 +59,10 @@ int runPackageCommand(const std::vector<std::string>& arguments,
     JsonObject json;
     json.add(packageResultFields(run.result));
     explain.addTo(json);
-    if (!CliOutput::write(environment, json.text()))
-        return 1;
-
-    if (pdf) {
-        if (input.input.requiredNetOrPackage == 0) {
-            std::fprintf(environment.err,
-                         "trelvan-calc: --pdf: nothing to print for a --net of 0\n");
-            return 2;
-        }
-        PdfOutput::write(printJobOf(input, run.result, *pdf), environment.programDir, *pdf);
-    }
+    outputs.setStandardOutput(json.text());
+    if (pdf)
+        PdfOutput::write(printJobOf(input, run.result, *pdf), environment.programDir, *pdf,
+                         outputs);
+    outputs.commit();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "cli/PayeCommand.h"
 
-#include "cli/CliOutput.h"
 #include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
@@ -9,6 +8,7 @@
 #include "cli/PayeOptions.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
+#include "cli/RunOutputs.h"
 #include "cli/UsageError.h"
 #include "common/DaySerial.h"
 #include "periodic/PeriodicPrint.h"
@@ -112,6 +112,7 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
     if (!options.has("period"))
         throw UsageError("paye needs --period (annual, monthly, fortnightly, weekly or daily)");
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
+    RunOutputs outputs(options, environment);
     const PayeCase input = PayeOptions::baseCase(options, environment);
     input.checkForPeriod();
 
@@ -127,10 +128,9 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
     addInputs(json, input, outcome);
     addResults(json, outcome);
     explain.addTo(json);
-    if (!CliOutput::write(environment, json.text()))
-        return 1;
-
+    outputs.setStandardOutput(json.text());
     if (pdf)
-        PdfOutput::write(printJobOf(outcome, *pdf), environment.programDir, *pdf);
+        PdfOutput::write(printJobOf(outcome, *pdf), environment.programDir, *pdf, outputs);
+    outputs.commit();
     return 0;
 }

@@ -3,13 +3,12 @@
 #include "cli/EchoText.h"
 #include "cli/OutputError.h"
 #include "cli/OutputOption.h"
-#include "cli/OutputOptionFile.h"
 #include "cli/PrintModule.h"
 
 namespace PdfOutput {
 
-void write(const PrintJob& job, const std::filesystem::path& programDir,
-           const PdfRequest& request) {
+void write(const PrintJob& job, const std::filesystem::path& programDir, const PdfRequest& request,
+           RunOutputs& outputs) {
     const PrintModuleApi& printing = PrintModule::load(programDir);
     const std::filesystem::path database =
         request.reportDatabase.empty() ? programDir / "Crysprin.db" : request.reportDatabase;
@@ -22,9 +21,7 @@ void write(const PrintJob& job, const std::filesystem::path& programDir,
         throw OutputError("--pdf: " + pdf.layoutError);
     if (!pdf.writeError.empty())
         throw OutputError(OutputOption::cannotWrite("--pdf", request.file, pdf.writeError));
-    OutputOptionFile file("--pdf", request.file);
-    file.write(pdf.bytes);
-    file.commit();
+    outputs.setText("--pdf", pdf.bytes);
 }
 
 } // namespace PdfOutput

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/PdfRequest.h"
+#include "cli/RunOutputs.h"
 #include "common/PrintJob.h"
 
 #include <filesystem>
@@ -10,8 +11,10 @@ namespace PdfOutput {
 
 /// Writes the job's record into the report data database (the request's, else Crysprin.db of
 /// the program folder), lays out the job's report file from the program folder, through the
-/// same code as the preview's export, and writes it to the requested file by the program's one
-/// output rule. Throws OutputError (one line, exit 1) when the print or the file fails.
-void write(const PrintJob& job, const std::filesystem::path& programDir, const PdfRequest& request);
+/// same code as the preview's export, and gives it to the run's outputs as the --pdf file,
+/// written with the others by the program's one output rule. Throws OutputError (one line,
+/// exit 1) when the print fails.
+void write(const PrintJob& job, const std::filesystem::path& programDir, const PdfRequest& request,
+           RunOutputs& outputs);
 
 } // namespace PdfOutput

@@ -1,5 +1,6 @@
 #include "cli/StandingChoicesFile.h"
 
+#include "cli/CliOutput.h"
 #include "cli/EchoText.h"
 #include "cli/QtRuntime.h"
 #include "cli/UsageError.h"
@@ -10,8 +11,7 @@ namespace {
 
 template <typename Load> void report(const Load& loaded, const CliEnvironment& environment) {
     if (!loaded.ok())
-        std::fprintf(environment.err, "trelvan-calc: %s\n",
-                     EchoText::oneLine(loaded.error.toStdString(), 1000).c_str());
+        CliOutput::notice(environment, EchoText::oneLine(loaded.error.toStdString(), 1000));
 }
 
 SettingsStore storeOf(const std::filesystem::path& database) {

@@ -10,8 +10,8 @@
 /// The standing choices of a settings database as trelvan-calc reads them: through the
 /// program's one SettingsStore, with the windows' fault policy. A missing, locked or damaged
 /// file, or a stored value no setup field could hold, gives the store's message on the error
-/// stream and the values of the 2023 tax year, exactly as a window shows its message and works
-/// on with those values.
+/// stream (held until the run's outputs are written, CliOutput::notice) and the values of the
+/// 2023 tax year, exactly as a window shows its message and works on with those values.
 namespace StandingChoicesFile {
 
 /// The settings database a command reads: the one named by --settings FILE (which must exist,

@@ -1,12 +1,12 @@
 #include "cli/TaxCommand.h"
 
-#include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/ExplainOption.h"
 #include "cli/JsonObject.h"
 #include "cli/NumberText.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
+#include "cli/RunOutputs.h"
 #include "cli/UsageError.h"
 #include "common/FieldLimits.h"
 #include "taxcore/ZovorAziCalculation.h"
@@ -36,16 +36,16 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
         }
     }
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    RunOutputs outputs(options, environment);
 
     ExplainOption explain(options);
     const ZovorAziResult r = ZovorAziCalculation(income, age, explain.working());
     JsonObject json;
     json.add(ZovorAziResultFields(r));
     explain.addTo(json);
-    if (!CliOutput::write(environment, json.text()))
-        return 1;
-
+    outputs.setStandardOutput(json.text());
     if (pdf)
-        PdfOutput::write(ZovorAziPrint::job(r), environment.programDir, *pdf);
+        PdfOutput::write(ZovorAziPrint::job(r), environment.programDir, *pdf, outputs);
+    outputs.commit();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "cli/TravelCommand.h"
 
-#include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/EchoText.h"
 #include "cli/ExplainOption.h"
@@ -8,6 +7,7 @@
 #include "cli/NumberText.h"
 #include "cli/PdfOutput.h"
 #include "cli/PdfRequest.h"
+#include "cli/RunOutputs.h"
 #include "cli/UsageError.h"
 #include "cli/Utf8Text.h"
 #include "common/FieldLimits.h"
@@ -130,6 +130,7 @@ int runTravelCommand(const std::vector<std::string>& arguments, const CliEnviron
     refuse(VehicleDateChecks::checkStartDate(start, year.lastDay, year));
     refuse(VehicleDateChecks::checkEndDate(start, end, year));
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
+    RunOutputs outputs(options, environment);
 
     ExplainOption explain(options);
     const CarAllowanceOutcome outcome =
@@ -137,11 +138,10 @@ int runTravelCommand(const std::vector<std::string>& arguments, const CliEnviron
     JsonObject json;
     json.add(travelResultFields(outcome.shown));
     explain.addTo(json);
-    if (!CliOutput::write(environment, json.text()))
-        return 1;
-
+    outputs.setStandardOutput(json.text());
     if (pdf)
         PdfOutput::write(TravelDeductionPrint::job(outcome.shown, pdf->name, start, end),
-                         environment.programDir, *pdf);
+                         environment.programDir, *pdf, outputs);
+    outputs.commit();
     return 0;
 }

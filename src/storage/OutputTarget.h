@@ -10,8 +10,10 @@
 /// Where the program may write an output file: the one rule behind trelvan-calc's --out,
 /// --csv-out and --pdf and the report preview's PDF export. An output never goes to a folder,
 /// never to a file the run reads (its inputs, compared by device and inode, so a symbolic or a
-/// hard link to an input is caught), never over one of the program's own files, and never through
-/// a symbolic link to a regular file. How the file is then written is OutputFile's part.
+/// hard link to an input is caught), never over a file of the program's own folder (its
+/// executables and modules, databases, layouts and every other file there), never through a
+/// symbolic link to a regular file, and never to the same file as another output of the run.
+/// How the file is then written is OutputFile's part.
 namespace OutputTarget {
 
 /// Why a symbolic link to a regular file, or to nowhere, is not written.
@@ -23,9 +25,14 @@ inline constexpr const char* kLinkRefusal = "is a symbolic link to a file; give 
 std::optional<std::string> refusal(const std::filesystem::path& target,
                                    const std::vector<FileIdentity>& kept);
 
-/// The program's own files in its folder (the two databases and their journals, the
-/// executables, the report files, the help document, the picture, the start-up values) and the
-/// running executable itself.
+/// Every file in the program's folder, whatever its name (the databases and their journals,
+/// the executables and their modules, the layouts, the help, the picture, the start-up values,
+/// and whatever else lies there), and the running executable itself.
 std::vector<FileIdentity> programFiles(const std::filesystem::path& programDir);
+
+/// Whether two names lead to the same output file: an existing file by device and inode
+/// (through links and relative paths), a file not made yet by its folder's device and inode
+/// and its name.
+bool sameFile(const std::filesystem::path& one, const std::filesystem::path& other);
 
 } // namespace OutputTarget

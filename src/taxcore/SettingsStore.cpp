@@ -14,6 +14,13 @@ namespace {
 
 const QString kTable = QStringLiteral("Setup");
 
+/// The one cause SQLite gave ("file is not a database", "database is locked"), not the driver's
+/// own words about the statement run together with it.
+QString causeOf(const QSqlError& error) {
+    const QString cause = error.databaseText().trimmed();
+    return cause.isEmpty() ? error.driverText().trimmed() : cause;
+}
+
 bool isKnownField(const QString& name) {
     return StandingChoices2023().valueOf(name.toStdString()).has_value();
 }
@@ -23,18 +30,18 @@ QString schemaFault(const QSqlDatabase& db, const QStringList& names) {
     QSqlQuery table(db);
     if (!table.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
                                       "AND name = ? COLLATE NOCASE")))
-        return table.lastError().text(); // not a database, or locked by another program
+        return causeOf(table.lastError()); // not a database, or locked by another program
     table.addBindValue(kTable);
     if (!table.exec() || !table.next())
-        return table.lastError().text();
+        return causeOf(table.lastError());
     if (table.value(0).toInt() == 0)
         return QStringLiteral("it has no table Setup");
     QSqlQuery columns(db);
     if (!columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)")))
-        return columns.lastError().text();
+        return causeOf(columns.lastError());
     columns.addBindValue(kTable);
     if (!columns.exec())
-        return columns.lastError().text();
+        return causeOf(columns.lastError());
     QStringList present;
     while (columns.next())
         present.append(columns.value(0).toString().toLower());
@@ -93,7 +100,7 @@ QString readFields(const QString& path, const QStringList& names, SettingsFields
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT %1 FROM Setup ORDER BY rowid LIMIT 1")
                         .arg(columns.join(QStringLiteral(", ")))))
-        return query.lastError().text();
+        return causeOf(query.lastError());
     if (!query.next())
         return QStringLiteral("the table Setup holds no record");
     for (int i = 0; i < names.size(); ++i) {
@@ -153,7 +160,7 @@ QString writeFields(const QString& path, const SettingsFields& fields) {
     for (const QString& name : names)
         assignments.append(SqliteConnection::quoted(name) + QStringLiteral(" = ?"));
     if (!db.transaction())
-        return db.lastError().text();
+        return causeOf(db.lastError());
     QString fault;
     {
         QSqlQuery update(db);
@@ -165,12 +172,12 @@ QString writeFields(const QString& path, const SettingsFields& fields) {
                                     ? QVariant(std::get<bool>(field.value))
                                     : QVariant(std::get<double>(field.value)));
         if (!update.exec())
-            fault = update.lastError().text();
+            fault = causeOf(update.lastError());
         else if (update.numRowsAffected() < 1)
             fault = QStringLiteral("the table Setup holds no record");
     }
     if (fault.isEmpty() && !db.commit())
-        fault = db.lastError().text();
+        fault = causeOf(db.lastError());
     if (!fault.isEmpty())
         db.rollback();
     return fault;

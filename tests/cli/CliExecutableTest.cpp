@@ -95,3 +95,37 @@ TEST(CliExecutable, NeedsNoQtGuiLibraryOfItsOwn) {
     for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libQt6PrintSupport"})
         EXPECT_EQ(libraries.out.find(library), std::string::npos) << library;
 }
+
+// The results' own stream is no place for the print: --pdf /dev/stdout is refused and nothing
+// goes to the standard output.
+TEST(CliExecutable, APrintToTheStandardOutputIsRefused) {
+    const TempFolder folder;
+    const auto result = spawn(TRELVAN_CALC, {"tax", "--income", "5", "--pdf", "/dev/stdout"},
+                              folder.file("err").string());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.empty()) << result.out.substr(0, 200);
+    const std::string err = CliTestSupport::readFile(folder.file("err"));
+    EXPECT_NE(err.find("is the standard output"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// A batch's rows reach a pipe whole once the batch has run to its end, and not at all when a
+// row is refused.
+TEST(CliExecutable, ABatchToAPipeIsWholeOrNothing) {
+    const TempFolder folder;
+    std::string rows = "salary\n";
+    for (int i = 0; i < 20000; ++i)
+        rows += std::to_string(10000 + i) + "\n";
+    const auto good = folder.write("good.csv", rows);
+    const auto done = spawn(TRELVAN_CALC, {"paye", "--period", "monthly", "--csv", good.string()},
+                            folder.file("err").string());
+    EXPECT_EQ(done.status, 0) << CliTestSupport::readFile(folder.file("err"));
+    EXPECT_EQ(std::count(done.out.begin(), done.out.end(), '\n'), 20001);
+    EXPECT_NE(done.out.find("\n29999,"), std::string::npos);
+
+    const auto bad = folder.write("bad.csv", rows + "abc\n");
+    const auto refused = spawn(TRELVAN_CALC, {"paye", "--period", "monthly", "--csv", bad.string()},
+                               folder.file("err").string());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.out.empty()) << refused.out.substr(0, 200);
+}

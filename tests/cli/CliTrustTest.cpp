@@ -149,12 +149,12 @@ TEST(CliTrust, OutputNeverReplacesTheProgramsOwnFiles) {
 
 TEST(CliTrust, BatchOutputIsWholeAndFollowsNoPlantedLink) {
     InstalledProgram program;
-    const auto file = [&](const char* name) { return program.folder.file(name).toStdString(); };
     CliTestSupport::TempFolder scratch;
     const std::string a = scratch.write("a.csv", "salary\n10000\n20000\n");
     const std::string b = scratch.write("b.csv", "salary,age\n30000,70\n");
     const std::string victim = scratch.write("victim.txt", "keep me\n");
-    const std::string out = file("out.csv");
+    // Outside the program's folder, whose every file is refused as an output.
+    const std::string out = scratch.file("out.csv").string();
     // A link planted where a batch might put its temporary must not lead it to another file.
     std::filesystem::create_symlink(victim, out + ".part");
 

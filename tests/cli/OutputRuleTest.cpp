@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
+#include <unistd.h>
 
 using CliTestSupport::readFile;
 using CliTestSupport::run;
@@ -61,9 +65,21 @@ TEST_P(OutputRuleRefuses, AnInputOrAProgramFileWithStatus1AndOneLine) {
     const fs::path report = files.folder.write("program/Monthly.rpt", "<html></html>");
     fs::create_symlink(files.cars, files.folder.file("link.csv"));
     fs::create_hard_link(files.payroll, files.folder.file("hard.csv"));
+    // The program's modules and any other file beside them.
+    std::map<std::string, std::string> modules;
+    for (const char* name : {"trelvan-calc-print.so", "trelvan-help-viewer.so", "notes.txt"})
+        modules[name] =
+            readFile(files.folder.write(std::string("program/") + name, std::string("\x7f"
+                                                                                    "ELF ") +
+                                                                            name));
+    fs::create_symlink(program / "trelvan-calc-print.so", files.folder.file("module-link.pdf"));
     std::vector<std::string> arguments;
     for (const std::string& argument : GetParam().arguments) {
-        if (argument == "@cars")
+        if (argument.rfind("@program/", 0) == 0)
+            arguments.push_back((program / argument.substr(9)).string());
+        else if (argument == "@module-link")
+            arguments.push_back(files.folder.file("module-link.pdf").string());
+        else if (argument == "@cars")
             arguments.push_back(files.cars.string());
         else if (argument == "@payroll")
             arguments.push_back(files.payroll.string());
@@ -86,6 +102,8 @@ TEST_P(OutputRuleRefuses, AnInputOrAProgramFileWithStatus1AndOneLine) {
     EXPECT_EQ(readFile(files.payroll), kPayroll);
     EXPECT_EQ(readFile(settings), settingsBefore);
     EXPECT_EQ(readFile(report), "<html></html>");
+    for (const auto& [name, text] : modules)
+        EXPECT_EQ(readFile(program / name), text) << name;
     EXPECT_TRUE(fs::is_symlink(files.folder.file("link.csv")));
 }
 
@@ -101,9 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedTarget{"out_over_the_settings",
                       {"paye", "--period", "monthly", "--csv", "@payroll", "--out", "@settings"}},
         RefusedTarget{"pdf_over_a_report_file", {"tax", "--income", "1000", "--pdf", "@report"}},
-        RefusedTarget{"csv_out_over_the_pdf",
+        RefusedTarget{"pdf_over_the_print_module",
+                      {"tax", "--income", "5", "--pdf", "@program/trelvan-calc-print.so"}},
+        RefusedTarget{"csv_out_over_the_help_viewer",
                       {"amortise", "--principal", "1000", "--period", "12", "--rate", "10",
-                       "--csv-out", "@payroll", "--pdf", "@payroll"}}),
+                       "--csv-out", "@program/trelvan-help-viewer.so"}},
+        RefusedTarget{
+            "out_over_any_file_of_the_program_folder",
+            {"paye", "--period", "monthly", "--csv", "@payroll", "--out", "@program/notes.txt"}},
+        RefusedTarget{"pdf_over_a_link_to_the_print_module",
+                      {"tax", "--income", "5", "--pdf", "@module-link"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OutputRule, AFolderIsRefusedWithStatus1) {
@@ -228,4 +253,104 @@ TEST(OutputRule, AnOutputThatCannotBeWrittenExits1) {
     std::free(errText);
     EXPECT_EQ(status, 1) << errLine;
     EXPECT_NE(errLine.find("standard output could not be written"), std::string::npos) << errLine;
+}
+
+// Two outputs of one run at one file are refused before either is written, whether the file is
+// there yet or not, and by whatever name it is given.
+TEST(OutputRule, TwoOutputsOfOneRunAtOneFileAreRefused) {
+    Files files;
+    const fs::path existing = files.folder.write("two.out", "kept\n");
+    fs::create_directories(files.folder.file("sub"));
+    const std::string fresh = files.folder.file("fresh.out").string();
+    const std::string freshByAnotherName = (files.folder.file("sub") / ".." / "fresh.out").string();
+    for (const auto& [csv, pdf] : std::vector<std::pair<std::string, std::string>>{
+             {fresh, fresh}, {fresh, freshByAnotherName}, {existing.string(), existing.string()}}) {
+        const auto result = run({"amortise", "--principal", "1000", "--period", "12", "--rate",
+                                 "10", "--csv-out", csv, "--pdf", pdf});
+        EXPECT_EQ(result.status, 1) << result.err;
+        EXPECT_EQ(lines(result.err), 1u) << result.err;
+        EXPECT_NE(result.err.find("is also the --csv-out file of this run"), std::string::npos)
+            << result.err;
+        EXPECT_TRUE(result.out.empty()) << result.out;
+    }
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_EQ(readFile(existing), "kept\n");
+}
+
+// A batch refused on a later row has written nothing to the standard output, only its line.
+TEST(OutputRule, ARefusedBatchWritesNothingToTheStandardOutput) {
+    Files files;
+    const fs::path paye =
+        files.folder.write("abc.csv", "period,salary\nmonthly,1000\nmonthly,abc\n");
+    const fs::path package = files.folder.write(
+        "pk.csv", "direction,period,net\ngrossup,monthly,30000\ngrossup,monthly,x\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"paye", "--csv", paye.string()},
+          std::vector<std::string>{"package", "--csv", package.string()}}) {
+        const auto result = run(arguments);
+        EXPECT_EQ(result.status, 2) << result.err;
+        EXPECT_EQ(lines(result.err), 1u) << result.err;
+        EXPECT_NE(result.err.find("row 2 (line 3)"), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty()) << result.out;
+    }
+    // The whole batch still goes out when it runs to its end.
+    const auto whole = run({"paye", "--period", "monthly", "--csv", files.payroll.string()});
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(lines(whole.out), 2u) << whole.out;
+}
+
+// With an unusable settings database a refused option is the run's only line; a run that goes
+// on says once, in one cause, that the 2023 values are used.
+TEST(OutputRule, ARefusalIsTheOnlyLineEvenWithUnusableSettings) {
+    Files files;
+    const fs::path program = files.folder.path() / "program";
+    fs::create_directories(program);
+    files.folder.write("program/Settings.db", "this is not a database, just some text that is "
+                                              "long enough to be read as one");
+    const auto refused = run({"paye", "--period", "monthly", "--salary", "abc"}, program);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "trelvan-calc: --salary: 'abc' is not a number\n");
+    const fs::path badRow = files.folder.write("bad.csv", "salary\n1000\nabc\n");
+    const auto batch = run({"paye", "--period", "monthly", "--csv", badRow.string(), "--out",
+                            files.folder.file("checked.csv").string()},
+                           program);
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(lines(batch.err), 1u) << batch.err;
+    EXPECT_NE(batch.err.find("'abc' is not a number"), std::string::npos) << batch.err;
+
+    const auto used = run({"paye", "--period", "monthly", "--salary", "30000"}, program);
+    EXPECT_EQ(used.status, 0) << used.err;
+    EXPECT_EQ(lines(used.err), 1u) << used.err;
+    EXPECT_NE(used.err.find(": file is not a database. The values of the 2023 tax year"),
+              std::string::npos)
+        << used.err;
+}
+
+// A temporary left behind by a run that was killed while it wrote is removed by the next run to
+// the same target; one that a run under way still holds is left to it.
+TEST(OutputRule, ALeftoverTemporaryIsRemovedByTheNextRunToItsTarget) {
+    Files files;
+    const fs::path out = files.folder.file("checked.csv");
+    const fs::path leftover =
+        files.folder.write(".checked.csv.trelvan-partial.AbC123", "half a ro");
+    const fs::path held =
+        files.folder.write(".checked.csv.trelvan-partial.XyZ789", "being written");
+    const fs::path another = files.folder.write(".other.csv.trelvan-partial.AbC123", "not ours");
+    const fs::path lookalike = files.folder.write(".checked.csv.backup", "the user's");
+    const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const auto result = run(
+        {"paye", "--period", "monthly", "--csv", files.payroll.string(), "--out", out.string()});
+    ::close(holder);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(another));
+    EXPECT_TRUE(fs::exists(lookalike));
+    std::size_t temporaries = 0;
+    for (const auto& entry : fs::directory_iterator(files.folder.path()))
+        temporaries +=
+            entry.path().filename().string().find(".trelvan-partial.") != std::string::npos;
+    EXPECT_EQ(temporaries, 2u); // the held one and the other target's, none of this run's own
 }

@@ -91,3 +91,51 @@ TEST(CliPdf, ReportDatabaseGoesOnlyWithPdf) {
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("--report-db goes with --pdf"), std::string::npos) << result.err;
 }
+
+// A run that fails at any of its outputs, or refuses its print, leaves every output as it was and
+// writes nothing to the standard output: the targets are opened before anything is worked out,
+// and no file is replaced until every one is written.
+TEST(CliPdf, AFailedPrintLeavesEveryOutputAsItWasAndWritesNoResults) {
+    TestProgramFolder folder;
+    CliTestSupport::TempFolder scratch;
+    const std::string csv = scratch.write("am.csv", "old\n").string();
+    const std::string damaged = scratch.write("damaged.db", "not a database at all").string();
+    const std::vector<std::string> amortise{
+        "amortise", "--principal", "100000", "--period", "24", "--rate", "10", "--csv-out", csv};
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const auto with = [&amortise](std::vector<std::string> more) {
+        std::vector<std::string> arguments = amortise;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    for (const Case& c :
+         {Case{with({"--pdf", scratch.file("missing/x.pdf").string()}), 1},
+          Case{with({"--pdf", "/dev/full"}), 1},
+          Case{with({"--pdf", scratch.file("x.pdf").string(), "--report-db", damaged}), 1},
+          Case{{"tax", "--income", "1000", "--pdf", scratch.file("x.pdf").string(), "--report-db",
+                damaged},
+               1},
+          Case{{"package", "--direction", "forward", "--period", "monthly", "--pdf",
+                scratch.file("x.pdf").string()},
+               2}}) {
+        const auto result = run(c.arguments, fs(folder.path()));
+        EXPECT_EQ(result.status, c.status) << c.arguments.back() << ": " << result.err;
+        EXPECT_TRUE(result.out.empty()) << c.arguments.back() << ": " << result.out.substr(0, 80);
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(CliTestSupport::readFile(csv), "old\n") << c.arguments.back();
+        if (c.arguments.back() == "/dev/full") {
+            EXPECT_NE(result.err.find("No space left on device"), std::string::npos) << result.err;
+        }
+        EXPECT_FALSE(std::filesystem::exists(scratch.file("x.pdf")));
+    }
+
+    const std::string pdf = scratch.file("loan.pdf").string();
+    const auto done = run(with({"--pdf", pdf}), fs(folder.path()));
+    ASSERT_EQ(done.status, 0) << done.err;
+    EXPECT_NE(done.out.find("\"rows\""), std::string::npos) << done.out.substr(0, 200);
+    EXPECT_EQ(CliTestSupport::readFile(csv).rfind("row,", 0), 0u);
+    EXPECT_TRUE(pdfText(QString::fromStdString(pdf)).contains("Page 1"));
+}
