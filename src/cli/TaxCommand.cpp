@@ -30,13 +30,17 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     }
     if (const auto ageText = options.value("age")) {
         try {
-            age = static_cast<short>(NumberText::parseWhole(*ageText, 0, FieldLimits::kOldestAge));
+            age = static_cast<short>(NumberText::parseWhole(*ageText, -FieldLimits::kOldestAge,
+                                                            FieldLimits::kOldestAge));
         } catch (const UsageError& error) {
             throw UsageError(std::string("--age: ") + error.what());
         }
     }
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
 
+    if (const auto refused = ZovorAziRefusal(income, age))
+        throw UsageError("--" + std::string(refused->field == "sidbEdit1(0)" ? "income" : "age") +
+                         ": " + refused->text);
     ExplainOption explain(options);
     const ZovorAziResult r = ZovorAziCalculation(income, age, explain.working());
     JsonObject json;
