@@ -30,8 +30,7 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     }
     if (const auto ageText = options.value("age")) {
         try {
-            age = static_cast<short>(NumberText::parseWhole(*ageText, -FieldLimits::kOldestAge,
-                                                            FieldLimits::kOldestAge));
+            age = static_cast<short>(NumberText::parseWhole(*ageText, 0, FieldLimits::kOldestAge));
         } catch (const UsageError& error) {
             throw UsageError(std::string("--age: ") + error.what());
         }

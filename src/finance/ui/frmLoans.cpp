@@ -225,13 +225,10 @@ LoanResult frmLoans::LoanCalc(bool tell) {
         clearResults(); // not solved: no totals of a loan that was not worked out
     showWorking();
     refreshCharts();
-    if (tell && result.message) {
-        Messages::show(this, MessageIcon::Error, QString::fromStdString(result.message->title),
-                       QString::fromStdString(result.message->text));
-        const QString field = QString::fromStdString(result.message->focusField);
-        if (auto* target = field.isEmpty() ? nullptr : findChild<QWidget*>(field))
-            focusToType(target);
-    }
+    if (tell && result.message)
+        showRefusal(QString::fromStdString(result.message->title),
+                    QString::fromStdString(result.message->text),
+                    QString::fromStdString(result.message->focusField));
     return result;
 }
 

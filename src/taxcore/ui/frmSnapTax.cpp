@@ -121,12 +121,10 @@ std::optional<ZovorAziResult> frmSnapTax::calculateAndShow(bool tell) {
     s.zovorAzi.printTaxableIncome = s.incomeTax.taxableIncome;
     if (const auto refused = ZovorAziRefusal(s.incomeTax.taxableIncome, s.zovorAzi.age)) {
         clearResults();
-        if (tell) {
-            Messages::show(this, MessageIcon::Error, QString::fromStdString(refused->title),
-                           QString::fromStdString(refused->text));
-            if (auto* field = findChild<QWidget*>(QString::fromStdString(refused->field)))
-                focusToType(field);
-        }
+        if (tell)
+            showRefusal(QString::fromStdString(refused->title),
+                        QString::fromStdString(refused->text),
+                        QString::fromStdString(refused->field));
         return std::nullopt;
     }
     // The lookup's input and last result are kept in the shared state.
