@@ -135,6 +135,12 @@ TEST(TaxCommandRefusal, PayeAndLoanRefuseWhatTheWindowsRefuse) {
              Case{{"loan", "--solve", "period", "--principal", "100000", "--rate", "10",
                    "--repayment", "800"},
                   "the loan is never repaid"},
+             Case{{"travel", "--vehicle-value", "300000", "--opening-km", "10000", "--closing-km",
+                   "40000", "--business-km", "40000", "--allowance", "120000"},
+                  "The business km cannot be more than the distance travelled"},
+             Case{{"travel", "--vehicle-value", "300000", "--opening-km", "40000", "--closing-km",
+                   "30000", "--business-km", "20000"},
+                  "The closing km reading must be at least the opening km reading."},
          }) {
         const auto result = run(c.arguments);
         EXPECT_EQ(result.status, 2) << result.out;
