@@ -140,10 +140,6 @@ int runLoanCommand(const std::vector<std::string>& arguments, const CliEnvironme
     const LoanResult result = LoanCalc({mode, given, 0}, explain.working());
     if (result.message)
         return refuse(result.message->title + " " + result.message->text, environment);
-    if (mode == LoanMode::RepaymentPeriod && result.loan.period == 0 && given.principal != 0 &&
-        given.rate != 0 && given.repayment != 0)
-        return refuse("The monthly repayment does not repay the principal within 600 months",
-                      environment);
     std::optional<PrintJob> job;
     if (pdf) {
         job = PrintModule::loaded().loanJob(mode, result.loan, true, std::nullopt);

@@ -38,6 +38,9 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
     RunOutputs outputs(options, environment);
 
+    if (const auto refused = ZovorAziRefusal(income, age))
+        throw UsageError("--" + std::string(refused->field == "sidbEdit1(0)" ? "income" : "age") +
+                         ": " + refused->text);
     ExplainOption explain(options);
     const ZovorAziResult r = ZovorAziCalculation(income, age, explain.working());
     JsonObject json;

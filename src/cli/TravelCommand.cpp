@@ -135,6 +135,7 @@ int runTravelCommand(const std::vector<std::string>& arguments, const CliEnviron
     ExplainOption explain(options);
     const CarAllowanceOutcome outcome =
         CalculateCarAllowance(record, start, end, year, explain.working());
+    refuse(outcome.refusal);
     JsonObject json;
     json.add(travelResultFields(outcome.shown));
     explain.addTo(json);

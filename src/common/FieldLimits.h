@@ -8,7 +8,7 @@ namespace FieldLimits {
 /// out from amounts within it stays a finite number.
 inline constexpr double kLargestAmount = 99999999999.0;
 
-/// ZovorAzi's age field: whole years.
-inline constexpr int kOldestAge = 150;
+/// The oldest age an age field takes, in whole years (the youngest is 0).
+inline constexpr int kOldestAge = 120;
 
 } // namespace FieldLimits

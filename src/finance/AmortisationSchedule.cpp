@@ -1,6 +1,7 @@
 #include "finance/AmortisationSchedule.h"
 
 #include "common/Rounding.h"
+#include "finance/LoanFormulas.h"
 
 #include <cmath>
 
@@ -11,8 +12,10 @@ namespace {
 constexpr int kMonthsPerYear = 12;
 constexpr int kShortestAnnualPeriod = 13;
 
+/// A loan to lay out: a principal, a period and a repayment (a rate of 0 is a loan without
+/// interest).
 bool allNonZero(const LoanFigures& loan) {
-    return loan.principal != 0 && loan.period != 0 && loan.rate != 0 && loan.repayment != 0;
+    return loan.principal != 0 && loan.period != 0 && loan.repayment != 0;
 }
 
 AnnualSchedule yearsOf(const LoanFigures& loan, const MonthlySchedule& months) {
@@ -48,7 +51,9 @@ std::optional<MonthlySchedule> monthly(const LoanFigures& loan) {
         return std::nullopt;
     const double i = loan.rate / 1200;
     const double n = loan.period;
-    const double annuity = i * loan.principal / (1 - std::pow(1 + i, -n));
+    // Without interest every month repays the same share of the principal.
+    const double annuity = i == 0 ? LoanFormulas::RPAYMENT(loan.principal, n, 0)
+                                  : i * loan.principal / (1 - std::pow(1 + i, -n));
     MonthlySchedule schedule;
     double balance = loan.principal;
     for (int month = 1; month <= monthCount; ++month) {

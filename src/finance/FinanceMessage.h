@@ -7,4 +7,6 @@
 struct FinanceMessage {
     std::string title;
     std::string text;
+    /// The object name of the field the figure is typed in again (none: the focus stays).
+    std::string focusField;
 };

@@ -1,5 +1,6 @@
 #include "finance/LoanBuster.h"
 
+#include "finance/LoanFormulas.h"
 #include "finance/LoanWorking.h"
 #include "finance/PeriodSearch.h"
 
@@ -26,7 +27,7 @@ void writeLoan(Working& w, const LoanBusterResult& r, double principal, double p
                double rate) {
     w.add("principal", {"Principal amount"}, principal, U::Rand);
     LoanWorking::figures(w, period, rate);
-    LoanWorking::repayment(w, "principal", r.repayment, principal != 0 && period != 0 && rate != 0);
+    LoanWorking::repayment(w, "principal", r.repayment, principal != 0 && period != 0);
     w.add("totalRepayments", {"Total repayments: repayment x period"}, r.repayment * period,
           U::Rand, R::Product, {"repayment", "period"});
     w.add("interestBeforeFloor", {"Repayments less the principal"},
@@ -73,6 +74,8 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input, Working* work
     if (principal != 0 && period != 0 && rate != 0) {
         const double i = rate / 1200;
         result.repayment = i * principal / (1 - std::pow(1 + i, -period));
+    } else if (principal != 0 && period != 0) {
+        result.repayment = LoanFormulas::RPAYMENT(principal, period, 0); // no interest
     }
     result.totalRepayments = result.repayment * period;
     result.totalInterest = notNegative(result.totalRepayments - principal);
@@ -84,7 +87,8 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input, Working* work
         // The extra payment is not used: say so wherever the loan has a repayment to compare
         // it with (without one there is nothing to calculate yet).
         if (result.repayment > 0)
-            result.message = FinanceMessage{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText};
+            result.message =
+                FinanceMessage{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText, "numXtraPay"};
         if (working)
             working->add("totalSaving",
                          {"Total saving: as before (the extra payment is more than ten times "
@@ -95,7 +99,7 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input, Working* work
 
     const double loweredExtra = input.extraPayment - 0.01;
     const double workRepayment = result.repayment + loweredExtra;
-    if (principal != 0 && rate != 0 && workRepayment != 0)
+    if (principal != 0 && workRepayment != 0)
         result.savedPrincipal = principal;
     PeriodSearchResult found = LoanSearch::PER(principal, rate, workRepayment);
     // The cent taken off is the search's own step: where it had no loan to work on or found

@@ -23,12 +23,22 @@ struct LoanResult {
     double savedPrincipal = 0;
     /// "Interest rate" mode found a rate above 50 %: the window shows "   Error" beside it.
     bool rateAboveLimit = false;
-    /// "Repayment period" mode found no whole number of months; the window shows this message.
+    /// The loan was not solved: an input is no figure of a loan (a negative amount, a period of
+    /// 0 months), the repayment never repays the principal (or not within 600 months), or
+    /// "Repayment period" mode found no whole number of months. The window shows this message
+    /// with the focus in the field it names; the figures stay as typed.
     std::optional<FinanceMessage> message;
 };
 
 /// The rate above which the loan calculator marks a solved rate as an error.
 inline constexpr double kLoanRateLimit = 50;
+
+/// The titles and texts of the loan calculator's refusals.
+inline constexpr const char* kIncorrectPrincipalTitle = "Incorrect Principal Amount!";
+inline constexpr const char* kIncorrectPeriodTitle = "Incorrect Period!";
+inline constexpr const char* kNoMonthsText = "The period must be at least 1 month";
+inline constexpr const char* kNeverRepaidText =
+    "The monthly repayment is not more than one month's interest: the loan is never repaid";
 
 /// Solves the loan for the quantity the mode names, as "&Calculate" and activating the loan
 /// window do:
@@ -37,5 +47,9 @@ inline constexpr double kLoanRateLimit = 50;
 /// - "Repayment period": the period is cleared, the repayment lowered by a cent and the period
 ///   search run on it;
 /// - "Interest rate": the rate is cleared and the rate search run.
+/// A rate of 0 is a loan without interest: its repayment is the principal over the months.
+/// An input of the mode that is no figure of a loan (a negative principal or repayment; a
+/// period of 0 months where there is a principal or a repayment to spread over it) is refused
+/// with its message, as is a repayment that never repays the principal.
 /// With a `working`, the steps are written there, the solved figure last.
 LoanResult LoanCalc(const LoanInput& input, Working* working = nullptr);

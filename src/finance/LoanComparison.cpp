@@ -1,5 +1,6 @@
 #include "finance/LoanComparison.h"
 
+#include "finance/LoanFormulas.h"
 #include "finance/LoanWorking.h"
 
 #include <cmath>
@@ -15,8 +16,7 @@ void writeTerm(Working& w, const ComparisonTerm& term, double bondAmount, float 
     const std::string group = "years" + std::to_string(term.months / kMonthsPerYear);
     const auto key = [&](std::string_view name) { return Working::keyIn(group, name); };
     LoanWorking::figures(w, term.months, rate, group);
-    LoanWorking::repayment(w, "bondAmount", term.monthlyRepayment, bondAmount != 0 && rate != 0,
-                           group);
+    LoanWorking::repayment(w, "bondAmount", term.monthlyRepayment, bondAmount != 0, group);
     w.add(key("totalPaid"), {"Total paid: repayment x months"}, term.totalPaid, WorkingUnit::Rand,
           R::Product, {key("repayment"), key("period")});
     w.add(key("totalInterest"), {"Total interest: total paid less the bond amount"},
@@ -37,6 +37,8 @@ LoanComparison compareLoanTerms(double bondAmount, float rate, Working* working)
         term.label = std::to_string(months / kMonthsPerYear) + " yrs.";
         if (bondAmount != 0 && rate != 0)
             term.monthlyRepayment = i * bondAmount / (1 - std::pow(1 + i, -months));
+        else if (bondAmount != 0)
+            term.monthlyRepayment = LoanFormulas::RPAYMENT(bondAmount, months, 0); // no interest
         term.totalInterest = months * term.monthlyRepayment - bondAmount;
         term.totalPaid = months * term.monthlyRepayment;
         if (working)

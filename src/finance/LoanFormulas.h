@@ -9,11 +9,17 @@ namespace LoanFormulas {
 double monthlyRate(double rate);
 
 /// Monthly repayment that repays `principal` over `period` months: i x principal /
-/// (1 - (1 + i)^(-period)). Any input of 0 gives 0 (a zero rate too: not principal / period).
+/// (1 - (1 + i)^(-period)); at a rate of 0 the principal spread evenly, principal / period. A
+/// principal or a period of 0 gives 0.
 double RPAYMENT(double principal, double period, double rate);
 
-/// Present value of `period` monthly repayments: (1 - (1 + i)^(-period)) x repayment / i. Any
-/// input of 0 gives 0.
+/// Present value of `period` monthly repayments: (1 - (1 + i)^(-period)) x repayment / i; at a
+/// rate of 0 the repayments themselves, repayment x period. A period or a repayment of 0 gives
+/// 0.
 double PAMOUNT(double period, double rate, double repayment);
+
+/// The interest of the first month on `principal`: principal x i. A repayment of no more than
+/// this never brings the loan down.
+double firstMonthInterest(double principal, double rate);
 
 } // namespace LoanFormulas

@@ -84,7 +84,7 @@ std::vector<PrintRecord> amortRows(const std::vector<AmortisationRow>& schedule)
 
 std::optional<LoanPrintout> printout(LoanMode mode, const LoanFigures& loan, bool totalsShown,
                                      std::optional<AmortisationKind> amortisation) {
-    if (loan.principal == 0 || loan.period == 0 || loan.rate == 0 || loan.repayment == 0)
+    if (loan.principal == 0 || loan.period == 0 || loan.repayment == 0)
         return std::nullopt;
     LoanPrintout result{
         loanRecord(mode, loan, totalsShown, amortisation), {}, report(mode, amortisation)};

@@ -32,6 +32,11 @@ void figures(Working& w, double period, double rate, std::string_view group) {
               {"Annuity factor: (1 - (1 + monthly rate)^-months) / monthly rate"},
               (1 - std::pow(1 + i, -period)) / i, U::Factor, R::AnnuityFactor,
               {"monthlyRate", periodKey});
+    } else if (period != 0) {
+        // Without interest each repayment pays off its own share of the principal.
+        w.add(Working::keyIn(group, "annuityFactor"),
+              {"Annuity factor: the months (a loan without interest)"}, period, U::Factor,
+              R::AnnuityFactor, {"monthlyRate", periodKey});
     }
 }
 
@@ -70,7 +75,7 @@ void periodSearch(Working& w, double principal, double rate, double searched,
         break;
     }
     case PeriodSearchOutcome::NoInputs:
-        proof = "no search: the principal, the rate or the repayment is 0";
+        proof = "no search: the principal or the repayment is 0";
         break;
     case PeriodSearchOutcome::BeyondLimit:
         proof = "the repayment does not repay the loan within " +

@@ -43,13 +43,13 @@ int firstPeriodReaching(double principal, double rate, double repayment) {
 
 PeriodSearchResult noWholeMonths(double repayment, const char* text) {
     return {0, repayment, PeriodSearchOutcome::NoWholeMonths,
-            FinanceMessage{kIncorrectRepaymentTitle, text}};
+            FinanceMessage{kIncorrectRepaymentTitle, text, "numMonRePay"}};
 }
 
 } // namespace
 
 PeriodSearchResult PER(double principal, double rate, double repayment) {
-    if (principal == 0 || rate == 0 || repayment == 0)
+    if (principal == 0 || repayment == 0)
         return {0, repayment, PeriodSearchOutcome::NoInputs, std::nullopt};
 
     const int first = firstPeriodReaching(principal, rate, repayment);

@@ -6,7 +6,8 @@
 
 /// How the period search ended.
 enum class PeriodSearchOutcome {
-    NoInputs,      ///< principal, rate or repayment was 0: period 0
+    NoInputs,      ///< principal or repayment was 0: period 0 (a rate of 0 is a loan without
+                   ///< interest, repaid by its repayments alone)
     Solved,        ///< a whole-month period and its repayment were found
     BeyondLimit,   ///< the repayment does not repay the principal within 600 months: period 0
     NoWholeMonths, ///< the repayment repays more than the principal within the first month, or

@@ -1,6 +1,7 @@
 #include "kit/CalculatorWindow.h"
 
 #include "controls/DefaultButton.h"
+#include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/SubWindowClose.h"
 #include "controls/SubWindowRoom.h"
@@ -288,6 +289,14 @@ void CalculatorWindow::clearResults() {
     clearWorking();
 }
 
+void CalculatorWindow::showRefusal(const QString& title, const QString& text,
+                                   const QString& fieldName) {
+    Messages::show(this, MessageIcon::Error, title, text);
+    if (auto* field = fieldName.isEmpty() ? nullptr : findChild<QWidget*>(fieldName))
+        focusToType(field);
+    m_refusalShown = true;
+}
+
 void CalculatorWindow::clearWorking() {
     m_working.clear();
     showWorking();
@@ -328,8 +337,9 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (m_enterCalculatesEverywhere && enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
+        m_refusalShown = false;
         calculateCommand();
-        if (QPushButton* ok = commandButton(Command::Ok))
+        if (QPushButton* ok = commandButton(Command::Ok); ok && !m_refusalShown)
             ok->setFocus();
         return;
     }

@@ -152,6 +152,10 @@ protected:
     /// After a refused calculation: every declared result field shows 0, so no result of
     /// earlier inputs stands beside the new ones, and the working is emptied.
     void clearResults();
+    /// Tells why a calculation was refused: the message (error icon) and the focus in the
+    /// field of that object name, its text selected to be typed again. Enter that ran the
+    /// calculation leaves the focus there instead of moving it to "&OK".
+    void showRefusal(const QString& title, const QString& text, const QString& fieldName);
 
     /// A label that shows its text as written.
     QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
@@ -190,6 +194,7 @@ private:
     QPushButton* m_workingButton = nullptr;
     QList<QPointer<QWidget>> m_rowControls;
     bool m_enterCalculatesEverywhere = false;
+    bool m_refusalShown = false; // the calculation just run gave the focus to a refused field
     bool m_shown = false;
     bool m_justShown = false;
 };

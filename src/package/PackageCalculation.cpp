@@ -1,5 +1,6 @@
 #include "package/PackageCalculation.h"
 
+#include "common/EntryRules.h"
 #include "package/ForwardPackage.h"
 #include "package/GrossUpNetPay.h"
 #include "package/GrossUpSearch.h"
@@ -9,6 +10,8 @@
 #include "taxcore/PayrollRules.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -88,11 +91,54 @@ PackageResult PackageCalculation::resultsAfterStop(const PackageInput& in,
     return r;
 }
 
+namespace {
+
+/// The first input, from the top of the window, that is no figure of a package.
+std::optional<PackageStop> entryRefusal(const PackageInput& in) {
+    const auto refused = [](std::string title, std::string text, std::string field) {
+        return PackageStop{PackageStop::Reason::EntryRefused, std::move(title), std::move(text),
+                           false, std::move(field)};
+    };
+    if (!EntryRules::isAge(in.age))
+        return refused(EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "numAge");
+    struct Amount {
+        double value;
+        std::string label;
+        std::string field;
+    };
+    const bool grossUp = in.direction == PackageDirection::GrossUp;
+    std::vector<Amount> amounts = {
+        {in.requiredNetOrPackage, grossUp ? "Net salary required" : "Total package",
+         "numNetMonSalReq"},
+        {in.carValue, "Company car value", "numCompCar"},
+        {in.employerCarCost, "Company car cost to company", "numCCCompCar"},
+        {in.travelAllowance, "Travel allowance", "numTravAll"},
+        {in.employeeMedical, "Med. aid fund contributions", "numMedAidCont"},
+        {in.employerMedical, "Med. aid fund contributions (cost to company)", "numCCMedAidCont"},
+        {in.otherTaxableFringeBenefits, "Other taxable f/benefits", "numOTaxFB"},
+        {in.employeeFundAmount, "R/Fund (Pension, Prov, R/A)", "numRFundCont"},
+        {in.employerFundAmount, "R/Fund (cost to company)", "numCCRFundCont"},
+        {grossUp ? in.medicalDeductions : 0, "Medical deductions", "numMedDeduct"},
+    };
+    for (std::size_t i = 0; i < in.otherExpenses.size(); ++i)
+        amounts.push_back({in.otherExpenses[i].amount, "Other expenses",
+                           "numOtherDet(" + std::to_string(i) + ")"});
+    for (const Amount& amount : amounts)
+        if (!EntryRules::isAmount(amount.value))
+            return refused(EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
+                           amount.field);
+    return std::nullopt;
+}
+
+} // namespace
+
 PackageOutcome PackageCalculation::calculate(const PackageInput& input,
                                              const StandingChoices2023& choices,
                                              Working* working) const {
+    if (auto refused = entryRefusal(input))
+        return *refused;
     if (input.requiredNetOrPackage == 0)
-        return PackageStop{PackageStop::Reason::NothingToWork, {}, {}, false};
+        return PackageStop{PackageStop::Reason::NothingToWork, {}, {}, false, {}};
     return input.direction == PackageDirection::GrossUp ? grossUp(input, choices, working)
                                                         : forward(input, choices, working);
 }
@@ -104,13 +150,17 @@ PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
         return PackageStop{PackageStop::Reason::FringeBenefitsAboveNet,
                            {},
                            PackageMessages::kFringeBenefitsAboveNet,
-                           false};
+                           false,
+                           {}};
     const GrossUpNetPay netPay(in, choices, m_year);
     const std::optional<double> salary =
         GrossUpSearch(netPay).firstSalaryAbove(in.requiredNetOrPackage);
     if (!salary)
-        return PackageStop{PackageStop::Reason::NetOutOfReach, PackageMessages::kNetOutOfReachTitle,
-                           PackageMessages::kNetOutOfReach, true};
+        return PackageStop{PackageStop::Reason::NetOutOfReach,
+                           PackageMessages::kNetOutOfReachTitle,
+                           PackageMessages::kNetOutOfReach,
+                           true,
+                           {}};
 
     const PayrollRules rules(m_year);
     const PackageBasis& b = netPay.basis();

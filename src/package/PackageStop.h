@@ -9,10 +9,13 @@ struct PackageStop {
         NothingToWork,          ///< a required net or a package of 0: no message
         FringeBenefitsAboveNet, ///< the benefits and expenses alone exceed the required net
         NetOutOfReach,          ///< no cash salary gives a net above the one required
+        EntryRefused, ///< an amount below 0 or an age outside 0 to the oldest age: error icon
     };
 
     Reason reason = Reason::NothingToWork;
     std::string title;
     std::string text;
     bool exclamationIcon = false; ///< otherwise the message has no icon
+    /// The object name of the field the refused figure is typed in again (EntryRefused).
+    std::string focusField;
 };

@@ -1,6 +1,7 @@
 #include "periodic/AnnualCheck.h"
 
 #include "common/DaySerial.h"
+#include "periodic/PayItemsCheck.h"
 #include "periodic/PeriodCheckFigures.h"
 #include "periodic/PeriodicMessages.h"
 
@@ -8,6 +9,9 @@ CheckOutcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& i
                                                        const PeriodicSetup& setup,
                                                        Working* working) const {
     const TaxYear2023& year = m_rules.year();
+    if (auto error = checkPayItems(
+            input.pay, {"silgEdit1", "silgEdit2", "numDirFees", "silgEdit4", "silgEdit8"}))
+        return *error;
     if (!TaxYearDates::within(input.startDate, year))
         return CheckError{PeriodicMessages::kIncorrectDate, PeriodicMessages::startDateOutOfRange(),
                           "dtStartDate"};

@@ -1,6 +1,7 @@
 #include "periodic/MonthlyCheck.h"
 
 #include "common/DaySerial.h"
+#include "periodic/PayItemsCheck.h"
 #include "periodic/PeriodCheckFigures.h"
 #include "periodic/PeriodicMessages.h"
 
@@ -30,6 +31,9 @@ std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const DaySe
 CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput& input,
                                                          const PeriodicSetup& setup,
                                                          Working* working) const {
+    if (auto error = checkPayItems(input.pay, {"silgEdit9", "numSalRemun", "numComm", "silgEdit12",
+                                               "silgEdit13", "Travel Allowance"}))
+        return *error;
     const DaySerial::Ymd start = DaySerial::toYmd(input.startDate);
     if (auto error = checkDates(input, start, m_rules.year()))
         return *error;

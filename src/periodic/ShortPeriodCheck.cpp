@@ -1,5 +1,6 @@
 #include "periodic/ShortPeriodCheck.h"
 
+#include "periodic/PayItemsCheck.h"
 #include "periodic/PeriodCheckFigures.h"
 #include "periodic/PeriodicMessages.h"
 
@@ -42,6 +43,10 @@ ShortPeriodCheck::ShortPeriodCheck(PayPeriod period, const TaxYear2023& year)
 CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeriodCheckInput& input,
                                                                  const PeriodicSetup& setup,
                                                                  Working* working) const {
+    const char* ageField = m_period == PayPeriod::Day ? "silgEdit23" : "silgEdit14";
+    if (auto error = checkPayItems(input.pay,
+                                   {ageField, "numSalRemun", "numComm", "sidbEdit4", "sidbEdit6"}))
+        return *error;
     if (auto error = checkDayCounts(m_period, input))
         return *error;
 

@@ -31,6 +31,15 @@ void writeWorking(Working& w, const ZovorAziResult& r, double taxLessRebate,
 
 } // namespace
 
+std::optional<EntryRefusal> ZovorAziRefusal(double taxableIncome, int age) {
+    if (!EntryRules::isAmount(taxableIncome))
+        return EntryRefusal{kIncorrectTaxableIncome, EntryRules::negativeAmount("Taxable Income"),
+                            "sidbEdit1(0)"};
+    if (!EntryRules::isAge(age))
+        return EntryRefusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "sidbEdit1(1)"};
+    return std::nullopt;
+}
+
 ZovorAziResult ZovorAziCalculation(double taxableIncome, short age, Working* working,
                                    const TaxYear2023& year) {
     ZovorAziResult r;

@@ -1,6 +1,9 @@
 #include "vehicle/CarAllowanceCalculation.h"
 
+#include "common/EntryRules.h"
 #include "vehicle/TravelAllowanceClaim.h"
+
+#include <optional>
 
 namespace {
 
@@ -18,20 +21,69 @@ TravelAllowanceRecord withDeemedResultsCleared(TravelAllowanceRecord record) {
     return record;
 }
 
+/// The record with every result of either method at 0.
+TravelAllowanceRecord withResultsCleared(const TravelAllowanceRecord& record) {
+    TravelAllowanceRecord cleared = withDeemedResultsCleared(record);
+    cleared.totalCosts = 0;
+    cleared.privateUse = 0;
+    return cleared;
+}
+
+struct Refusal {
+    VehicleMessage message;
+    const char* field;
+};
+
+/// The first input, from the top of the window, that is no figure of a claim.
+std::optional<Refusal> refusalOf(const TravelAllowanceRecord& r) {
+    struct Amount {
+        double value;
+        const char* label;
+        const char* field;
+    };
+    const bool kept = r.recordKept == 1;
+    const Amount amounts[] = {
+        {r.vehicleValue, "Original value of vehicle", "silgEdit1"},
+        {r.allowanceReceived, "Allowance received", "silgEdit2"},
+        {r.closingKm, "Close km reading", "silgEdit3"},
+        {r.openingKm, "Open km reading", "silgEdit4"},
+        {r.businessKmKept, "Business km", "silgEdit5"},
+        {kept ? r.fuelOil : 0, "Fuel/Oil", "silgEdit6"},
+        {kept ? r.repairsMaintenance : 0, "Repairs/Maintenance", "silgEdit7"},
+        {kept ? r.insuranceLicence : 0, "Insurance/Licence", "silgEdit8"},
+        {kept ? r.otherExpenses : 0, "Other expenses", "silgEdit9"},
+        {kept ? r.wearAndTear : 0, "Wear and tear", "silgEdit10"},
+        {kept ? r.leasePayments : 0, "Lease payments", "silgEdit11"},
+    };
+    for (const Amount& amount : amounts)
+        if (!EntryRules::isAmount(amount.value))
+            return Refusal{{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label)},
+                           amount.field};
+    if (r.closingKm < r.openingKm)
+        return Refusal{{kIncorrectDistance, kClosingBelowOpening}, "silgEdit3"};
+    if (r.businessKmKept > r.closingKm - r.openingKm)
+        return Refusal{{kIncorrectDistance, kBusinessAboveTotal}, "silgEdit5"};
+    return std::nullopt;
+}
+
 } // namespace
 
 CarAllowanceOutcome CalculateCarAllowance(const TravelAllowanceRecord& record, int startDate,
                                           int endDate, const TaxYear2023& year, Working* working) {
     TravelAllowanceRecord current = record;
     current.periodDays = static_cast<double>(endDate) - startDate + 1;
+    if (const auto refused = refusalOf(current)) {
+        const TravelAllowanceRecord cleared = withResultsCleared(current);
+        return {cleared, cleared, true, refused->message, refused->field};
+    }
 
     if (current.recordKept == 1) {
         const TravelAllowanceRecord calculated = CalcActualCostClaim(current, year, working);
-        return {calculated, calculated, false};
+        return {calculated, calculated, false, std::nullopt, {}};
     }
     if (current.vehicleValue == 0 || current.periodDays == 0 || current.businessKmKept == 0) {
-        return {current, withDeemedResultsCleared(current), true};
+        return {current, withDeemedResultsCleared(current), true, std::nullopt, {}};
     }
     const TravelAllowanceRecord calculated = CalcDeemedCostClaim(current, year, working);
-    return {calculated, calculated, false};
+    return {calculated, calculated, false, std::nullopt, {}};
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "vehicle/TravelAllowanceRecord.h"
+#include "vehicle/VehicleMessage.h"
+
+#include <optional>
+#include <string>
 
 /// What the car allowance window's Calculate leaves behind.
 struct CarAllowanceOutcome {
@@ -14,4 +18,10 @@ struct CarAllowanceOutcome {
     /// The deemed method did not run: the vehicle value, the days or the business kilometres
     /// were 0.
     bool deemedSkipped = false;
+    /// The inputs are no figures of a claim (a negative amount, a closing reading below the
+    /// opening one, more business kilometres than the distance travelled): nothing was worked
+    /// out, every result shows 0 and the window gives this message.
+    std::optional<VehicleMessage> refusal;
+    /// The object name of the field the refused figure is typed in again.
+    std::string refusalField;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using CliTestSupport::jsonNumber;
 using CliTestSupport::run;
 
@@ -103,4 +105,51 @@ TEST(Cli, HelpGoesToStdout) {
     EXPECT_EQ(nothing.status, 2);
     EXPECT_TRUE(nothing.out.empty());
     EXPECT_NE(nothing.err.find("trelvan-calc tax"), std::string::npos);
+}
+
+TEST(TaxCommandRefusal, ANegativeIncomeOrAnAgeAbove120IsRefusedInOneLine) {
+    for (const auto& [arguments, told] :
+         {std::pair{std::vector<std::string>{"tax", "--income", "-100000", "--age", "40"},
+                    "--income: \"Taxable Income\" cannot be negative"},
+          std::pair{std::vector<std::string>{"tax", "--income", "500000", "--age", "150"},
+                    "--age:"}}) {
+        const auto result = run(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.out.empty()) << result.out;
+        EXPECT_NE(result.err.find(told), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+TEST(TaxCommandRefusal, PayeAndLoanRefuseWhatTheWindowsRefuse) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* told;
+    };
+    for (const Case& c : {
+             Case{{"paye", "--period", "monthly", "--salary", "30000", "--age", "150"},
+                  "Please enter an age between 0 and 120 years."},
+             Case{{"loan", "--solve", "repayment", "--principal", "1000000", "--period", "0",
+                   "--rate", "10"},
+                  "The period must be at least 1 month"},
+             Case{{"loan", "--solve", "period", "--principal", "100000", "--rate", "10",
+                   "--repayment", "800"},
+                  "the loan is never repaid"},
+             Case{{"travel", "--vehicle-value", "300000", "--opening-km", "10000", "--closing-km",
+                   "40000", "--business-km", "40000", "--allowance", "120000"},
+                  "The business km cannot be more than the distance travelled"},
+             Case{{"travel", "--vehicle-value", "300000", "--opening-km", "40000", "--closing-km",
+                   "30000", "--business-km", "20000"},
+                  "The closing km reading must be at least the opening km reading."},
+         }) {
+        const auto result = run(c.arguments);
+        EXPECT_EQ(result.status, 2) << result.out;
+        EXPECT_NE(result.err.find(c.told), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    // A loan without interest repays its principal over its months.
+    const auto free = run({"loan", "--solve", "repayment", "--principal", "1000000", "--period",
+                           "240", "--rate", "0"});
+    ASSERT_EQ(free.status, 0) << free.err;
+    EXPECT_NEAR(*jsonNumber(free.out, "repayment"), 4166.67, 0.005) << free.out;
 }

@@ -45,10 +45,28 @@ TEST(MonthlySchedule, UsesTheExactAnnuityNotTheStoredRepayment) {
     EXPECT_NEAR(first.capital + first.interest, LoanFormulas::RPAYMENT(100000, 240, 10), 1e-9);
 }
 
-TEST(MonthlySchedule, IsRefusedWhenAnyFigureIsZero) {
-    for (const LoanFigures loan : {LoanFigures{0, 25, 10, 1}, LoanFigures{100000, 0, 10, 1},
-                                   LoanFigures{100000, 25, 0, 1}, LoanFigures{100000, 25, 10, 0}})
+TEST(MonthlySchedule, IsRefusedWithoutAPrincipalPeriodOrRepayment) {
+    for (const LoanFigures loan :
+         {LoanFigures{0, 25, 10, 1}, LoanFigures{100000, 0, 10, 1}, LoanFigures{100000, 25, 10, 0}})
         EXPECT_FALSE(Amortisation::monthly(loan).has_value());
+}
+
+TEST(MonthlySchedule, ALoanWithoutInterestRepaysEvenSharesOfCapital) {
+    const LoanFigures loan{1000000, 240, 0, 1000000.0 / 240};
+    const auto months = Amortisation::monthly(loan);
+    ASSERT_TRUE(months.has_value());
+    ASSERT_EQ(months->rows.size(), 240u);
+    for (const AmortisationRow& row : months->rows) {
+        EXPECT_DOUBLE_EQ(row.capital, 1000000.0 / 240);
+        EXPECT_EQ(row.interest, 0);
+    }
+    EXPECT_NEAR(months->rows[119].balance, 500000, 1e-6);
+    EXPECT_NEAR(months->rows.back().balance, 0, 1e-6);
+    const auto years = Amortisation::annual(loan);
+    ASSERT_TRUE(years.has_value());
+    ASSERT_EQ(years->rows.size(), 20u);
+    EXPECT_NEAR(years->rows[0].capital, 50000, 1e-6);
+    EXPECT_EQ(years->rows[0].interest, 0);
 }
 
 TEST(AnnualSchedule, TwentyFiveMonthsGiveTwoFullYearsAndAPartYearWithBalanceZero) {

@@ -53,9 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoanCase{"repayment_without_a_rate", LoanMode::MonthlyRepayment, {100000, 240, 0, 0}},
         LoanCase{"principal", LoanMode::PrincipalAmount, {0, 240, 10, 965.02}},
         LoanCase{"period", LoanMode::RepaymentPeriod, {100000, 0, 10, 965.03}},
-        LoanCase{"period_beyond_600_months", LoanMode::RepaymentPeriod, {100000, 0, 10, 500}},
+        LoanCase{"period_beyond_600_months", LoanMode::RepaymentPeriod, {100000, 0, 10, 834}},
+        LoanCase{"period_without_a_rate", LoanMode::RepaymentPeriod, {100000, 0, 0, 965.02}},
+        LoanCase{"principal_without_a_rate", LoanMode::PrincipalAmount, {0, 240, 0, 965.02}},
         LoanCase{"rate", LoanMode::InterestRate, {100000, 240, 0, 965.02}},
-        LoanCase{"rate_without_a_period", LoanMode::InterestRate, {100000, 0, 0, 965.02}}),
+        LoanCase{"rate_without_a_repayment", LoanMode::InterestRate, {100000, 240, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanWorkingSearches, ThePeriodSearchNamesTheRepaymentAndTheCentBelowIt) {

@@ -23,7 +23,7 @@ struct PeriodAnswer {
 /// repayment raised a cent at a time until it repays the principal in that period.
 inline std::optional<PeriodAnswer> PER(double principal, double rate, double repayment,
                                        std::uint64_t stepBudget = 100'000'000) {
-    if (principal == 0 || rate == 0 || repayment == 0)
+    if (principal == 0 || repayment == 0)
         return PeriodAnswer{0, repayment};
     const double saved = principal;
     int period = 1;

@@ -105,3 +105,14 @@ TEST(LoanBuster, AnExtraPaymentThatRepaysWithinAMonthEndsWithTheSearchsMessage) 
 }
 
 } // namespace
+
+TEST(LoanBuster, ALoanWithoutInterestIsShortenedByTheExtraPayment) {
+    // R1 000 000 over 240 months at 0 %: R4 166.67 a month; R833.33 more repays it in 200.
+    const LoanBusterResult result = calculateLoanBuster(busterInput(1000000, 0, 240, 833.33));
+    EXPECT_DOUBLE_EQ(result.repayment, 1000000.0 / 240);
+    EXPECT_NEAR(result.totalInterest, 0, 1e-6);
+    EXPECT_EQ(result.withExtra.newPeriod, 200);
+    EXPECT_GE(result.withExtra.newRepayment * 200, 1000000);
+    EXPECT_LT(result.withExtra.newTotalInterest, 200 * 0.01) << "less than the cents raised";
+    EXPECT_FALSE(result.message.has_value());
+}

@@ -27,7 +27,7 @@ TEST(LoanCalc, MonthlyRepaymentOf100000Over240MonthsAt10PercentIs965_02) {
     EXPECT_FALSE(result.rateAboveLimit);
 }
 
-TEST(LoanCalc, AnyOfTheThreeInputsZeroSolvesToZeroInEveryMode) {
+TEST(LoanCalc, NoPrincipalOrRepaymentSolvesToZeroInEveryMode) {
     struct Case {
         LoanMode mode;
         LoanFigures loan;
@@ -35,16 +35,9 @@ TEST(LoanCalc, AnyOfTheThreeInputsZeroSolvesToZeroInEveryMode) {
     };
     const Case cases[] = {
         {LoanMode::MonthlyRepayment, {0, 240, 10, 5}, &LoanFigures::repayment},
-        {LoanMode::MonthlyRepayment, {100000, 0, 10, 5}, &LoanFigures::repayment},
-        {LoanMode::MonthlyRepayment, {100000, 240, 0, 5}, &LoanFigures::repayment},
-        {LoanMode::PrincipalAmount, {7, 0, 10, 965.02}, &LoanFigures::principal},
-        {LoanMode::PrincipalAmount, {7, 240, 0, 965.02}, &LoanFigures::principal},
         {LoanMode::PrincipalAmount, {7, 240, 10, 0}, &LoanFigures::principal},
         {LoanMode::RepaymentPeriod, {0, 240, 10, 965.02}, &LoanFigures::period},
-        {LoanMode::RepaymentPeriod, {100000, 240, 0, 965.02}, &LoanFigures::period},
-        {LoanMode::RepaymentPeriod, {100000, 240, 10, 0.01}, &LoanFigures::period},
         {LoanMode::InterestRate, {0, 240, 3, 965.02}, &LoanFigures::rate},
-        {LoanMode::InterestRate, {100000, 0, 3, 965.02}, &LoanFigures::rate},
         {LoanMode::InterestRate, {100000, 240, 3, 0}, &LoanFigures::rate},
     };
     for (const Case& c : cases) {
@@ -55,6 +48,107 @@ TEST(LoanCalc, AnyOfTheThreeInputsZeroSolvesToZeroInEveryMode) {
         const LoanResult result = LoanCalc(input);
         EXPECT_EQ(result.loan.*c.solved, 0);
         EXPECT_FALSE(result.message.has_value());
+    }
+}
+
+TEST(LoanCalc, ALoanWithoutInterestIsSolvedInEveryMode) {
+    struct Case {
+        LoanMode mode;
+        LoanFigures loan;
+        double LoanFigures::*solved;
+        double expected;
+    };
+    const Case cases[] = {
+        {LoanMode::MonthlyRepayment,
+         {1000000, 240, 0, 0},
+         &LoanFigures::repayment,
+         1000000.0 / 240},
+        {LoanMode::PrincipalAmount, {0, 240, 0, 965.02}, &LoanFigures::principal, 965.02 * 240},
+        // 965.01 a month leaves part of the loan after 103 months: the repayment is raised to
+        // the cent that repays it in 103.
+        {LoanMode::RepaymentPeriod, {100000, 0, 0, 965.02}, &LoanFigures::period, 103},
+        {LoanMode::RepaymentPeriod, {1000000, 0, 0, 4166.67}, &LoanFigures::period, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const LoanResult result = LoanCalc({c.mode, c.loan, 0});
+        EXPECT_NEAR(result.loan.*c.solved, c.expected, 1e-6);
+        EXPECT_FALSE(result.message.has_value());
+    }
+    EXPECT_DOUBLE_EQ(
+        cents(LoanCalc({LoanMode::RepaymentPeriod, {100000, 0, 0, 965.02}, 0}).loan.repayment),
+        970.88);
+    EXPECT_DOUBLE_EQ(
+        cents(LoanCalc({LoanMode::MonthlyRepayment, {1000000, 240, 0, 0}, 0}).loan.repayment),
+        4166.67);
+}
+
+TEST(LoanCalc, FiguresThatAreNoLoanAreRefusedWithTheFieldToTypeAgain) {
+    struct Case {
+        LoanMode mode;
+        LoanFigures loan;
+        const char* title;
+        const char* text;
+        const char* field;
+    };
+    const char* const period = "Incorrect Period!";
+    const char* const repayment = "Incorrect Monthly Repayment!";
+    const char* const neverRepaid =
+        "The monthly repayment is not more than one month's interest: the loan is never repaid";
+    const Case cases[] = {
+        {LoanMode::MonthlyRepayment,
+         {100000, 0, 10, 5},
+         period,
+         "The period must be at least 1 month",
+         "numPeriod"},
+        {LoanMode::MonthlyRepayment,
+         {100000, 0, 0, 5},
+         period,
+         "The period must be at least 1 month",
+         "numPeriod"},
+        {LoanMode::PrincipalAmount,
+         {7, 0, 10, 965.02},
+         period,
+         "The period must be at least 1 month",
+         "numPeriod"},
+        {LoanMode::InterestRate,
+         {100000, 0, 3, 965.02},
+         period,
+         "The period must be at least 1 month",
+         "numPeriod"},
+        {LoanMode::MonthlyRepayment,
+         {-5000, 240, 10, 0},
+         "Incorrect Principal Amount!",
+         "The principal amount cannot be negative",
+         "numPrinAmount"},
+        {LoanMode::PrincipalAmount,
+         {0, 240, 10, -50},
+         repayment,
+         "The monthly repayment cannot be negative",
+         "numMonRePay"},
+        // A month's interest on 100 000 at 10 % is 833.33: no less a repayment brings the
+        // balance down.
+        {LoanMode::RepaymentPeriod, {100000, 0, 10, 800}, repayment, neverRepaid, "numMonRePay"},
+        {LoanMode::RepaymentPeriod, {100000, 0, 10, 833.34}, repayment, neverRepaid, "numMonRePay"},
+        {LoanMode::RepaymentPeriod, {100000, 0, 10, 0.01}, repayment, neverRepaid, "numMonRePay"},
+        {LoanMode::RepaymentPeriod,
+         {100000, 0, 10, 834},
+         repayment,
+         "The monthly repayment does not repay the principal within 600 months",
+         "numMonRePay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LoanResult result = LoanCalc({c.mode, c.loan, 0});
+        ASSERT_TRUE(result.message.has_value());
+        EXPECT_EQ(result.message->title, c.title);
+        EXPECT_EQ(result.message->text, c.text);
+        EXPECT_EQ(result.message->focusField, c.field);
+        EXPECT_EQ(result.loan.principal,
+                  c.mode == LoanMode::PrincipalAmount ? 0 : c.loan.principal);
+        EXPECT_EQ(result.loan.repayment,
+                  c.mode == LoanMode::MonthlyRepayment ? 0 : c.loan.repayment)
+            << "the typed repayment stays as typed";
     }
 }
 
@@ -80,14 +174,14 @@ TEST(LoanCalc, PeriodModeLowersTheRepaymentByACentAndSearches) {
     EXPECT_EQ(result.savedPrincipal, 100000);
 }
 
-TEST(LoanCalc, PeriodModeBeyond600MonthsShowsACentLessAtEveryCalculate) {
-    LoanInput input = loanInput(LoanMode::RepaymentPeriod, 100000, 0, 10, 800);
+TEST(LoanCalc, PeriodModeBeyond600MonthsKeepsTheRepaymentAtEveryCalculate) {
+    LoanInput input = loanInput(LoanMode::RepaymentPeriod, 100000, 0, 10, 834);
     const LoanResult first = LoanCalc(input);
     EXPECT_EQ(first.loan.period, 0);
-    EXPECT_DOUBLE_EQ(first.loan.repayment, 799.99);
+    EXPECT_DOUBLE_EQ(first.loan.repayment, 834);
     input.loan = first.loan;
-    EXPECT_DOUBLE_EQ(LoanCalc(input).loan.repayment, 799.98);
-    EXPECT_FALSE(first.message.has_value());
+    EXPECT_DOUBLE_EQ(LoanCalc(input).loan.repayment, 834) << "never a cent lower unseen";
+    EXPECT_TRUE(first.message.has_value());
 }
 
 TEST(LoanCalc, PeriodModeWithARepaymentAboveAMonthsWorthEndsWithAMessage) {

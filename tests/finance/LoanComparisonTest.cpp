@@ -30,13 +30,20 @@ TEST(LoanComparison, AMillionAtTenPercentOverSixTerms) {
     EXPECT_NEAR(comparison.terms[3].monthlyRepayment, 9650.22, 0.005);
 }
 
-TEST(LoanComparison, ARateOrBondOfZeroRepaysNothing) {
-    for (const LoanComparison& comparison : {compareLoanTerms(500000, 0), compareLoanTerms(0, 10)})
-        for (const ComparisonTerm& term : comparison.terms) {
-            EXPECT_EQ(term.monthlyRepayment, 0);
-            EXPECT_EQ(term.totalPaid, 0);
-        }
-    EXPECT_EQ(compareLoanTerms(500000, 0).terms[2].totalInterest, -500000);
+TEST(LoanComparison, ABondOfZeroRepaysNothing) {
+    for (const ComparisonTerm& term : compareLoanTerms(0, 10).terms) {
+        EXPECT_EQ(term.monthlyRepayment, 0);
+        EXPECT_EQ(term.totalPaid, 0);
+    }
+}
+
+TEST(LoanComparison, ARateOfZeroRepaysTheBondOverEachTermWithoutInterest) {
+    for (const ComparisonTerm& term : compareLoanTerms(500000, 0).terms) {
+        SCOPED_TRACE(term.months);
+        EXPECT_DOUBLE_EQ(term.monthlyRepayment, 500000.0 / term.months);
+        EXPECT_NEAR(term.totalPaid, 500000, 1e-6);
+        EXPECT_NEAR(term.totalInterest, 0, 1e-6);
+    }
 }
 
 TEST(LoanComparison, TheRateIsTakenAtSinglePrecision) {

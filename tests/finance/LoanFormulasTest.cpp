@@ -43,14 +43,21 @@ TEST(LoanFormulas, RepaymentAndPresentValueAgreeWithASpreadsheet) {
     }
 }
 
-TEST(LoanFormulas, AnyInputOfZeroGivesZero) {
-    // A zero rate gives a zero repayment, not principal / period.
+TEST(LoanFormulas, NoPrincipalPeriodOrRepaymentGivesZero) {
     EXPECT_EQ(LoanFormulas::RPAYMENT(0, 240, 10), 0);
     EXPECT_EQ(LoanFormulas::RPAYMENT(100000, 0, 10), 0);
-    EXPECT_EQ(LoanFormulas::RPAYMENT(100000, 240, 0), 0);
+    EXPECT_EQ(LoanFormulas::RPAYMENT(100000, 0, 0), 0) << "no division by a period of 0";
     EXPECT_EQ(LoanFormulas::PAMOUNT(0, 10, 965.02), 0);
-    EXPECT_EQ(LoanFormulas::PAMOUNT(240, 0, 965.02), 0);
     EXPECT_EQ(LoanFormulas::PAMOUNT(240, 10, 0), 0);
+}
+
+TEST(LoanFormulas, ALoanWithoutInterestIsRepaidByEvenShares) {
+    // R1 000 000 over 240 months at 0 %: R4 166.67 a month, and the months give it back.
+    EXPECT_DOUBLE_EQ(LoanFormulas::RPAYMENT(1000000, 240, 0), 1000000.0 / 240);
+    EXPECT_DOUBLE_EQ(LoanFormulas::PAMOUNT(240, 0, 4166.67), 4166.67 * 240);
+    EXPECT_EQ(LoanFormulas::firstMonthInterest(1000000, 0), 0);
+    // The annuity formulas come down to the same figures as the rate falls towards 0.
+    EXPECT_NEAR(LoanFormulas::RPAYMENT(1000000, 240, 1e-7), 1000000.0 / 240, 1e-3);
 }
 
 } // namespace

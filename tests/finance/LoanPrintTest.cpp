@@ -107,9 +107,14 @@ TEST(LoanPrint, APrintoutWithAmortisationCarriesTheScheduleRows) {
     EXPECT_EQ(field(plain->loanRecord, "YearMon"), nullptr);
 }
 
-TEST(LoanPrint, NothingIsPrintedWhenAFigureIsZero) {
-    for (double LoanFigures::*figure : {&LoanFigures::principal, &LoanFigures::period,
-                                        &LoanFigures::rate, &LoanFigures::repayment}) {
+TEST(LoanPrint, NothingIsPrintedWithoutAPrincipalPeriodOrRepayment) {
+    LoanFigures withoutInterest = kLoan;
+    withoutInterest.rate = 0;
+    EXPECT_TRUE(LoanPrint::printout(LoanMode::MonthlyRepayment, withoutInterest, true, std::nullopt)
+                    .has_value())
+        << "a loan without interest is a loan";
+    for (double LoanFigures::*figure :
+         {&LoanFigures::principal, &LoanFigures::period, &LoanFigures::repayment}) {
         LoanFigures loan = kLoan;
         loan.*figure = 0;
         EXPECT_FALSE(

@@ -31,6 +31,8 @@ TEST(PeriodSearch, SameAnswerAsTheMonthByMonthAndCentByCentWalk) {
              Case{1000000, 10, 600000}, // one month: raised over four hundred thousand rand
              Case{-5000, 10, 100},      // a negative principal: one cent raised on no months
              Case{100000, 10, -50},     // a negative repayment never reaches the principal
+             Case{1000000, 0, 4166.66}, // no interest: 240 months, raised a cent
+             Case{100000, 0, 965.01},   // no interest: 103 months, raised to 970.88
          }) {
         SCOPED_TRACE(testing::Message() << c.principal << " " << c.rate << " " << c.repayment);
         expectSameAsTheWalk(c.principal, c.rate, c.repayment);
@@ -56,8 +58,7 @@ TEST(PeriodSearch, SameAnswerAsTheWalkForThousandsOfRandomLoans) {
 
 TEST(PeriodSearch, ZeroInputsGiveNoPeriod) {
     for (const auto& [principal, rate, repayment] :
-         {std::tuple{0.0, 10.0, 965.01}, std::tuple{100000.0, 0.0, 965.01},
-          std::tuple{100000.0, 10.0, 0.0}}) {
+         {std::tuple{0.0, 10.0, 965.01}, std::tuple{100000.0, 10.0, 0.0}}) {
         const PeriodSearchResult found = LoanSearch::PER(principal, rate, repayment);
         EXPECT_EQ(found.period, 0);
         EXPECT_EQ(found.repayment, repayment);

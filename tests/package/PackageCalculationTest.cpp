@@ -272,8 +272,6 @@ TEST(PackageStops, EachStopGivesItsReasonAndMessage) {
     const std::vector<StopCase> cases{
         {"required net 0", grossUp(kAnnual, 0), PackageStop::Reason::NothingToWork, ""},
         {"package 0", forward(kMonth, 0), PackageStop::Reason::NothingToWork, ""},
-        {"negative required net", grossUp(kAnnual, -10),
-         PackageStop::Reason::FringeBenefitsAboveNet, PackageMessages::kFringeBenefitsAboveNet},
         {"travel allowance 100 000 against a net of 90 000",
          with(grossUp(kAnnual, 90000), [](auto& in) { in.travelAllowance = 100000; }),
          PackageStop::Reason::FringeBenefitsAboveNet, PackageMessages::kFringeBenefitsAboveNet},
@@ -288,6 +286,35 @@ TEST(PackageStops, EachStopGivesItsReasonAndMessage) {
         EXPECT_EQ(outcome.stop().text, c.text) << c.name;
         EXPECT_EQ(outcome.stop().title, "") << c.name; // the application's title
     }
+}
+
+TEST(PackageStops, ANegativeAmountOrAnImpossibleAgeIsRefusedWithItsField) {
+    struct Case {
+        const char* name;
+        PackageInput input;
+        const char* title;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"negative required net", grossUp(kAnnual, -10), "Incorrect Amount", "numNetMonSalReq"},
+        {"negative package", forward(kMonth, -30000), "Incorrect Amount", "numNetMonSalReq"},
+        {"negative travel allowance",
+         with(grossUp(kAnnual, 90000), [](auto& in) { in.travelAllowance = -1; }),
+         "Incorrect Amount", "numTravAll"},
+        {"negative other expense",
+         with(forward(kAnnual, 90000), [](auto& in) { in.otherExpenses[2].amount = -5; }),
+         "Incorrect Amount", "numOtherDet(2)"},
+        {"age 150", grossUp(kAnnual, 90000, 150), "Incorrect Age", "numAge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PackageOutcome outcome = PackageCalculation().calculate(c.input, yearChoices());
+        ASSERT_FALSE(outcome.ok());
+        EXPECT_EQ(outcome.stop().reason, PackageStop::Reason::EntryRefused);
+        EXPECT_EQ(outcome.stop().title, c.title);
+        EXPECT_EQ(outcome.stop().focusField, c.field);
+    }
+    EXPECT_TRUE(PackageCalculation().calculate(grossUp(kAnnual, 90000, 120), yearChoices()).ok());
 }
 
 TEST(PackageStops, MonthlyLeavesTheFundAmountsOutOfTheFringeTest) {

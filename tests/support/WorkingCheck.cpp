@@ -75,6 +75,8 @@ std::optional<double> recomputed(const WorkingLine& line,
         if (from.size() != 2)
             return std::nullopt;
         const double i = asFactor(*from[0]);
+        if (i == 0)
+            return from[1]->value; // without interest: one share of the principal a month
         return (1 - std::pow(1 + i, -from[1]->value)) / i;
     }
     case WorkingRule::Cut:

@@ -40,3 +40,28 @@ INSTANTIATE_TEST_SUITE_P(
                      119830.0 / 500000 * 100, 91408.0 / 500000 * 100},
         ZovorAziCase{"negative_income", -1000, 40, 18, -180, 16425, 0, 18, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZovorAziRefusal, ALossOrAnImpossibleAgeIsToldWithItsField) {
+    struct Case {
+        double income;
+        int age;
+        const char* title; ///< none: the tax is worked out
+        const char* field;
+    };
+    for (const Case& c : {Case{-100000, 40, "Incorrect Taxable Income", "sidbEdit1(0)"},
+                          Case{-0.01, 40, "Incorrect Taxable Income", "sidbEdit1(0)"},
+                          Case{500000, 150, "Incorrect Age", "sidbEdit1(1)"},
+                          Case{500000, 121, "Incorrect Age", "sidbEdit1(1)"},
+                          Case{500000, -1, "Incorrect Age", "sidbEdit1(1)"},
+                          Case{0, 0, nullptr, nullptr}, Case{500000, 120, nullptr, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << c.income << " at " << c.age);
+        const auto refused = ZovorAziRefusal(c.income, c.age);
+        if (!c.title) {
+            EXPECT_FALSE(refused.has_value());
+            continue;
+        }
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->title, c.title);
+        EXPECT_EQ(refused->field, c.field);
+    }
+}

@@ -84,6 +84,67 @@ TEST(CarAllowanceCalculate, ActualCostMethodRunsWithoutTheGuard) {
     EXPECT_NEAR(out.shown.privateUse, 28333.333333, 1e-6);
 }
 
+struct RefusalCase {
+    const char* name;
+    short recordKept;
+    void (*change)(TravelAllowanceRecord&);
+    const char* title; ///< none: the claim is worked out
+    const char* field;
+};
+
+class CarAllowanceRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CarAllowanceRefusal, NoClaimIsWorkedFromDistancesThatDoNotAddUp) {
+    const RefusalCase& c = GetParam();
+    TravelAllowanceRecord r = deemedInputs();
+    r.recordKept = c.recordKept;
+    r.fuelOil = 85000;
+    c.change(r);
+    const CarAllowanceOutcome out = CalculateCarAllowance(r, kFirstDay, kLastDay);
+    if (!c.title) {
+        EXPECT_FALSE(out.refusal.has_value()) << out.refusal->text;
+        EXPECT_GT(out.shown.deductionClaim, 0);
+        return;
+    }
+    ASSERT_TRUE(out.refusal.has_value());
+    EXPECT_EQ(out.refusal->title, c.title);
+    EXPECT_EQ(out.refusalField, c.field);
+    for (const double result :
+         {out.shown.deductionClaim, out.shown.privateKm, out.shown.businessKm, out.shown.totalKm,
+          out.shown.totalCosts, out.shown.privateUse, out.record.deductionClaim})
+        EXPECT_EQ(result, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothMethods, CarAllowanceRefusal,
+    ::testing::Values(
+        // 30 000 km travelled: 40 000 business km would leave -10 000 km private.
+        RefusalCase{"business_above_the_distance", 0,
+                    [](TravelAllowanceRecord& r) { r.businessKmKept = 40000; },
+                    "Incorrect Distance", "silgEdit5"},
+        RefusalCase{"business_above_the_distance_actual_costs", 1,
+                    [](TravelAllowanceRecord& r) { r.businessKmKept = 40000; },
+                    "Incorrect Distance", "silgEdit5"},
+        // Readings swapped: -10 000 km in total.
+        RefusalCase{"closing_below_opening", 0,
+                    [](TravelAllowanceRecord& r) {
+                        r.openingKm = 40000;
+                        r.closingKm = 30000;
+                    },
+                    "Incorrect Distance", "silgEdit3"},
+        RefusalCase{"negative_allowance", 0,
+                    [](TravelAllowanceRecord& r) { r.allowanceReceived = -1; }, "Incorrect Amount",
+                    "silgEdit2"},
+        RefusalCase{"negative_vehicle_value", 0,
+                    [](TravelAllowanceRecord& r) { r.vehicleValue = -300000; }, "Incorrect Amount",
+                    "silgEdit1"},
+        RefusalCase{"negative_fuel_actual_costs", 1,
+                    [](TravelAllowanceRecord& r) { r.fuelOil = -5; }, "Incorrect Amount",
+                    "silgEdit6"},
+        RefusalCase{"business_the_whole_distance", 0,
+                    [](TravelAllowanceRecord& r) { r.businessKmKept = 30000; }, nullptr, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct PaymentCase {
     const char* name;
     bool wearAndTear; ///< the field changed; lease payments otherwise

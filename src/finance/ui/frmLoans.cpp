@@ -222,12 +222,13 @@ LoanResult frmLoans::LoanCalc(bool tell) {
     m_error->setVisible(result.rateAboveLimit);
     showFigures();
     if (result.message)
-        clearResults(); // no whole number of months: no totals of a loan that was not solved
+        clearResults(); // not solved: no totals of a loan that was not worked out
     showWorking();
     refreshCharts();
     if (tell && result.message)
-        Messages::show(this, MessageIcon::Error, QString::fromStdString(result.message->title),
-                       QString::fromStdString(result.message->text));
+        showRefusal(QString::fromStdString(result.message->title),
+                    QString::fromStdString(result.message->text),
+                    QString::fromStdString(result.message->focusField));
     return result;
 }
 

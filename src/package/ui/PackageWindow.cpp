@@ -338,6 +338,11 @@ void PackageWindow::calculate() {
 void PackageWindow::showStop(const PackageStop& stop) {
     if (stop.text.empty())
         return;
+    if (stop.reason == PackageStop::Reason::EntryRefused) {
+        showRefusal(QString::fromStdString(stop.title), QString::fromStdString(stop.text),
+                    QString::fromStdString(stop.focusField));
+        return;
+    }
     Messages::show(this, stop.exclamationIcon ? MessageIcon::Warning : MessageIcon::None,
                    QString::fromStdString(stop.title), QString::fromStdString(stop.text));
 }

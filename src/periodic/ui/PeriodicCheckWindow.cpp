@@ -260,8 +260,6 @@ void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {
 
 void PeriodicCheckWindow::showCheckError(const CheckError& error) {
     clearResults();
-    Messages::show(this, MessageIcon::Error, QString::fromStdString(error.title),
-                   QString::fromStdString(error.text));
-    if (auto* target = findChild<QWidget*>(QString::fromStdString(error.focusField)))
-        target->setFocus();
+    showRefusal(QString::fromStdString(error.title), QString::fromStdString(error.text),
+                QString::fromStdString(error.focusField));
 }

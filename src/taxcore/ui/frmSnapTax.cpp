@@ -1,6 +1,7 @@
 #include "taxcore/ui/frmSnapTax.h"
 
 #include "calcstate/SharedCalcState.h"
+#include "common/EntryRules.h"
 #include "common/FieldLimits.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
@@ -80,13 +81,13 @@ void frmSnapTax::buildFields() {
                 rate("Average rate after rebates", 9, state.zovorAzi.averageRateAfterRebates)});
 
     connect(m_rows.number(fieldName(0)), &NumericEntry::rangeError, this, [this] {
-        Messages::show(this, MessageIcon::Error, "Incorrect Taxable Income",
+        Messages::show(this, MessageIcon::Error, kIncorrectTaxableIncome,
                        "Please enter a taxable income of less than R99 999 999 999.");
         m_rows.number(fieldName(0))->setFocus();
     });
     connect(m_rows.number(fieldName(1)), &NumericEntry::rangeError, this, [this] {
-        Messages::show(this, MessageIcon::Error, "Incorrect Age",
-                       "Please enter an age between 0 and 150 years.");
+        Messages::show(this, MessageIcon::Error, EntryRules::kIncorrectAge,
+                       QString::fromStdString(EntryRules::ageOutOfRange()));
         m_rows.number(fieldName(1))->setFocus();
     });
 
@@ -115,9 +116,17 @@ void frmSnapTax::calculate() {
     calculateAndShow();
 }
 
-ZovorAziResult frmSnapTax::calculateAndShow() {
+std::optional<ZovorAziResult> frmSnapTax::calculateAndShow(bool tell) {
     SharedCalcState& s = m_context.state;
     s.zovorAzi.printTaxableIncome = s.incomeTax.taxableIncome;
+    if (const auto refused = ZovorAziRefusal(s.incomeTax.taxableIncome, s.zovorAzi.age)) {
+        clearResults();
+        if (tell)
+            showRefusal(QString::fromStdString(refused->title),
+                        QString::fromStdString(refused->text),
+                        QString::fromStdString(refused->field));
+        return std::nullopt;
+    }
     // The lookup's input and last result are kept in the shared state.
     const ZovorAziResult result =
         ZovorAziCalculation(s.incomeTax.taxableIncome, s.zovorAzi.age, startWorking());
@@ -154,8 +163,10 @@ void frmSnapTax::print() {
         WaitCursor hourglass;
         // The printout shows the income and age as they stand with their own tax: Print
         // calculates first, so a newly typed income never stands beside an older result.
-        const ZovorAziResult result = calculateAndShow();
+        const std::optional<ZovorAziResult> result = calculateAndShow(true);
+        if (!result)
+            return; // nothing worked out: nothing to print
         m_context.reportRunner.setDestination(destination);
-        printWithWorking(ZovorAziPrint::job(result));
+        printWithWorking(ZovorAziPrint::job(*result));
     }
 }

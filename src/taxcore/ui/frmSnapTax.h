@@ -5,6 +5,8 @@
 #include "kit/RowGrid.h"
 #include "taxcore/ZovorAziResult.h"
 
+#include <optional>
+
 /// ZovorAzi: the income tax on an annual taxable income for an age, how it is made up, and the
 /// average rates before and after rebates. Its inputs and results live in the shared state, so
 /// they survive closing the window; it recalculates whenever it is activated.
@@ -17,14 +19,16 @@ public:
     void calculate();
 
 protected:
-    void calculateCommand() override { calculate(); }
+    void calculateCommand() override { calculateAndShow(true); }
     void printCommand() override { presentPrintFrame(); }
     void activated() override { calculate(); }
 
 private:
     void buildFields();
-    /// Calculates from the shared state, keeps the results there and shows them.
-    ZovorAziResult calculateAndShow();
+    /// Calculates from the shared state, keeps the results there and shows them; or, for an
+    /// income or age it refuses, empties the results and (when `tell`) says why with the focus
+    /// in the field. The result, or nothing when refused.
+    std::optional<ZovorAziResult> calculateAndShow(bool tell = false);
     void showResults();
     void print();
     /// The object name of the window's field `index`, 0 to 9.

@@ -309,7 +309,8 @@ QWidget* frmCarAll1::buildButtons() {
 }
 
 void frmCarAll1::printCommand() {
-    calculate();
+    if (!calculate(true))
+        return;
     presentPrintFrame();
 }
 
@@ -419,14 +420,23 @@ void frmCarAll1::applyVisibility() {
     fitToShownLayout();
 }
 
-void frmCarAll1::calculate() {
+bool frmCarAll1::calculate(bool tell) {
     WaitCursor hourglass;
     const CarAllowanceOutcome outcome = CalculateCarAllowance(
         m_record, m_startDate, m_endDate, TaxYear2023::standard(), startWorking());
     m_record = outcome.record;
     m_shown = outcome.shown;
     showResults(outcome.deemedSkipped);
+    if (outcome.refusal) {
+        clearResults();
+        if (tell)
+            showRefusal(QString::fromStdString(outcome.refusal->title),
+                        QString::fromStdString(outcome.refusal->text),
+                        QString::fromStdString(outcome.refusalField));
+        return false;
+    }
     showWorking();
+    return true;
 }
 
 void frmCarAll1::showResults(bool deemedSkipped) {
@@ -542,7 +552,8 @@ void frmCarAll1::closeEvent(QCloseEvent* event) {
 void frmCarAll1::print(short destination) {
     WaitCursor hourglass;
     // The printout carries the inputs as they stand with their own results.
-    calculate();
+    if (!calculate(true))
+        return;
     m_context.reportRunner.setDestination(destination);
     printWithWorking(TravelDeductionPrint::job(m_shown, printFrame()->name().toStdString(),
                                                m_startDate, m_endDate));

@@ -30,11 +30,13 @@ class frmCarAll1 : public CalculatorWindow {
 public:
     explicit frmCarAll1(CalculatorContext& context, QWidget* parent = nullptr);
 
-    /// Works the claim out by the chosen method and shows it.
-    void calculate();
+    /// Works the claim out by the chosen method and shows it; inputs that are no figures of a
+    /// claim show every result at 0 and, when `tell`, the message with the focus in the field.
+    /// True when the claim was worked out.
+    bool calculate(bool tell = false);
 
 protected:
-    void calculateCommand() override { calculate(); }
+    void calculateCommand() override { calculate(true); }
     void printCommand() override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

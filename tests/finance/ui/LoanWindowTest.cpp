@@ -147,6 +147,60 @@ TEST_F(LoanWindow, PeriodSearchWithNoAnswerSaysSo) {
     EXPECT_EQ(messages.messages[0].title, "Incorrect Monthly Repayment!");
 }
 
+TEST_F(LoanWindow, ALoanWithoutInterestRepaysItsPrincipalOverItsMonths) {
+    fillLoan(*this, "1000000", "240", "0");
+    EXPECT_EQ(field("numMonRePay")->text(), " 4166.67");
+    EXPECT_TRUE(messages.messages.isEmpty());
+    click("cmdMonAmort");
+    auto* grid = window->findChild<QTableView*>("grdPayments");
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->model()->rowCount(), 240);
+
+    // The period it takes at 0 %: the same 240 months.
+    modeButton(*window, 2)->click();
+    type("numMonRePay", "4166.67");
+    click("cmdCalculate");
+    EXPECT_EQ(field("numPeriod")->value(), 240);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(LoanWindow, FiguresThatAreNoLoanAreToldWithTheFocusInTheField) {
+    struct Case {
+        int mode;
+        const char* principal;
+        const char* period; ///< none in "Repayment period" mode
+        const char* repayment;
+        const char* title;
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {0, "1000000", "0", nullptr, "Incorrect Period!", "The period must be at least 1 month",
+         "numPeriod"},
+        // A month's interest on R100 000 at 10 % is R833.33.
+        {2, "100000", nullptr, "800", "Incorrect Monthly Repayment!",
+         "The monthly repayment is not more than one month's interest: the loan is never repaid",
+         "numMonRePay"},
+    };
+    messages.expectMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages.messages.clear();
+        modeButton(*window, c.mode)->click();
+        type("numPrinAmount", c.principal);
+        if (c.period)
+            type("numPeriod", c.period);
+        type("numIntRate", "10");
+        if (c.repayment)
+            type("numMonRePay", c.repayment);
+        click("cmdCalculate");
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].title, c.title);
+        EXPECT_EQ(messages.messages[0].text, c.text);
+        EXPECT_EQ(window->focusWidget(), field(c.field));
+    }
+}
+
 TEST_F(LoanWindow, GridsOfA25MonthLoan) {
     fillLoan(*this, "10000", "25", "12");
     auto* grid = window->findChild<QTableView*>("grdPayments");
@@ -202,7 +256,7 @@ TEST_F(LoanWindow, GridsRefuseIncompleteOrShortLoans) {
     EXPECT_FALSE(grid->isVisible());
     EXPECT_EQ(state.amortisation.annualGridFlag, 0);
     EXPECT_EQ(window->focusWidget(), field("numPrinAmount"));
-    type("numIntRate", "0");
+    type("numPrinAmount", "0");
     click("cmdCalculate");
     click("cmdMonAmort");
     EXPECT_FALSE(grid->isVisible());

@@ -122,6 +122,23 @@ TEST_F(PackageWindows, FringeBenefitsAboveTheNetStopWithTheMessage) {
     EXPECT_DOUBLE_EQ(valueOf(w.get(), "numGrossSal"), 0) << "no gross salary was found";
 }
 
+TEST_F(PackageWindows, ANegativeAmountIsToldWithTheFocusInItsField) {
+    messages.expectMessages();
+    auto w = open<frmFTaxMon>();
+    typeAndLeave(w.get(), "numNetMonSalReq", "30000");
+    typeAndLeave(w.get(), "numTravAll", "-5000");
+    click(w.get(), "cmdCalculate");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.last().title, "Incorrect Amount");
+    EXPECT_EQ(messages.lastText(),
+              "\"Travel allowance\" cannot be negative: please enter an amount of 0 or more.");
+    EXPECT_EQ(messages.messages.last().icon, MessageIcon::Error);
+    EXPECT_TRUE(w->noResult());
+    for (const char* result : {"numUIFCont", "numCCSkillLev", "numTaxDeduct"})
+        EXPECT_DOUBLE_EQ(valueOf(w.get(), result), 0) << result;
+    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>("numTravAll"));
+}
+
 // A refused calculation leaves no figure of the earlier inputs beside the new ones: every
 // result field shows 0, in both directions and for either way of stopping.
 TEST_F(PackageWindows, ARefusedCalculationLeavesNoEarlierResultOnScreen) {

@@ -151,3 +151,40 @@ TEST_F(MonthlyWindow, BeneficiariesEarnTheMonthsCreditOnlyWithAContribution) {
     click(w.get(), "cmdCalculate");
     EXPECT_EQ(valueOf(w.get(), "numTaxCredit"), 347 + 347 + 234);
 }
+
+// A figure no pay slip has is told with the focus in its field, and no UIF or levy is worked
+// from it.
+TEST_F(MonthlyWindow, ANegativeAmountOrAnImpossibleAgeIsRefused) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"numSalRemun", "-5000", "Incorrect Amount",
+         "\"Salary/remuneration\" cannot be negative: please enter an amount of 0 or more."},
+        {"silgEdit12", "-100", "Incorrect Amount",
+         "\"Bonus\" cannot be negative: please enter an amount of 0 or more."},
+        {"silgEdit9", "150", "Incorrect Age", "Please enter an age between 0 and 120 years."},
+    };
+    messages.expectMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto w = open<frmMonthly>();
+        type(w.get(), "silgEdit9", "40");
+        type(w.get(), "numSalRemun", "30000");
+        click(w.get(), "cmdCalculate");
+        messages.messages.clear();
+
+        type(w.get(), c.field, c.typed);
+        click(w.get(), "cmdCalculate");
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(messages.messages[0].title, c.title);
+        EXPECT_EQ(messages.lastText(), c.text);
+        for (const char* result : {"numMAns1", "numMAns2", "numMAns3", "numMAns"})
+            EXPECT_EQ(number(w.get(), result)->value(), 0) << result;
+        EXPECT_TRUE(w->findChild<QWidget*>(c.field)->hasFocus());
+    }
+}

@@ -253,3 +253,29 @@ TEST_F(SnapTaxFixture, AFigurePastItsLimitIsRefusedWithTheMessageAndNeverCut) {
     EXPECT_EQ(state.zovorAzi.age, 25);
     EXPECT_GT(field(7)->value(), 0.44 * 99999999999) << "the tax of the figure shown";
 }
+
+TEST_F(SnapTaxFixture, ANegativeIncomeOrAnAgeAbove120IsToldWithTheFocusInTheField) {
+    messages.expectMessages();
+    calculateFor("500000", "40");
+    messages.messages.clear();
+
+    calculateFor("-100000", "40");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].title, "Incorrect Taxable Income");
+    EXPECT_EQ(messages.messages[0].text,
+              "\"Taxable Income\" cannot be negative: please enter an amount of 0 or more.");
+    EXPECT_EQ(field(0)->value(), -100000) << "the figure stays as typed, never cut";
+    EXPECT_EQ(window->focusWidget(), field(0));
+    for (int i = 2; i < 10; ++i)
+        EXPECT_EQ(field(i)->value(), 0) << "no result of the earlier income stays beside it: " << i;
+
+    // The age field takes no more than 120: the 0 of 150 is refused with the message.
+    messages.messages.clear();
+    type(0, "500000");
+    type(1, "150");
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].title, "Incorrect Age");
+    EXPECT_EQ(messages.messages[0].text, "Please enter an age between 0 and 120 years.");
+    EXPECT_EQ(field(1)->value(), 15);
+    EXPECT_EQ(window->focusWidget(), field(1));
+}

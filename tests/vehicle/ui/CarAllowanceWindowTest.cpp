@@ -198,3 +198,42 @@ TEST_F(CarAllowanceWindow, PrintWritesWhatTheWindowShowsAndRunsTheMethodsReport)
     EXPECT_EQ(record["DateStart"].toString(), "01/03/2022");
     EXPECT_TRUE(renderedText("caeprk.rpt").contains("Total costs"));
 }
+
+// Distances that do not add up give no claim: the message, every result at 0 and the focus
+// in the field to type again (Enter leaves it there).
+TEST_F(CarAllowanceWindow, DistancesThatDoNotAddUpAreToldAndGiveNoClaim) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        // 30 000 km travelled: 40 000 business km would leave -10 000 km private.
+        {"silgEdit5", "40000",
+         "The business km cannot be more than the distance travelled (the closing less the "
+         "opening km reading)."},
+        // A closing reading of 0 below the opening 10 000: -10 000 km in total.
+        {"silgEdit3", "0", "The closing km reading must be at least the opening km reading."},
+        {"silgEdit2", "-120000",
+         "\"Allowance received\" cannot be negative: please enter an amount of 0 or more."},
+    };
+    messages.expectMessages();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        frmCarAll1* w = open<frmCarAll1>();
+        typeDeemedExample(w);
+        click(w, "cmdCalculate");
+        ASSERT_GT(valueOf(w, "sidbEdit1(4)"), 0);
+        messages.messages.clear();
+
+        type(w, c.field, c.typed);
+        QTest::keyClick(w->findChild<QLineEdit*>(c.field), Qt::Key_Return);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(messages.lastText(), c.text);
+        for (const char* name : {"sidbEdit1(4)", "sidbEdit3(0)", "sidbEdit3(1)", "sidbEdit3(2)"})
+            EXPECT_EQ(valueOf(w, name), 0) << name;
+        EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(c.field));
+        closeFrame(w);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+/// The rules every calculator applies to what is typed before it works with it, one copy for
+/// the windows and for trelvan-calc: an amount of money received, paid or owned is never below
+/// 0, and an age is a whole number of years from 0 to the oldest age a field takes.
+/// Why a calculator refuses what was typed: the message box's title and text, and the object
+/// name of the field the figure is typed in again.
+struct EntryRefusal {
+    std::string title;
+    std::string text;
+    std::string field;
+};
+
+namespace EntryRules {
+
+inline constexpr const char* kIncorrectAmount = "Incorrect Amount";
+inline constexpr const char* kIncorrectAge = "Incorrect Age";
+
+/// True for an amount that can stand (0 or more).
+bool isAmount(double amount);
+/// True for an age from 0 to FieldLimits::kOldestAge.
+bool isAge(double age);
+
+/// The message for a negative amount, naming the field as the window labels it
+/// ("Salary/remuneration").
+std::string negativeAmount(const std::string& label);
+/// The message for an age outside 0 to FieldLimits::kOldestAge.
+std::string ageOutOfRange();
+
+} // namespace EntryRules
