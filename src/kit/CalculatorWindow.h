@@ -192,4 +192,8 @@ private:
     bool m_enterCalculatesEverywhere = false;
     bool m_shown = false;
     bool m_justShown = false;
+    /// A panel opened or closed while the window was maximised: it takes its new size when
+    /// restored.
+    bool m_fitOnRestore = false;
+    bool m_watchingRestore = false;
 };
