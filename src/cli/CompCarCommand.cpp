@@ -20,7 +20,7 @@
 int runCompCarCommand(const std::vector<std::string>& arguments,
                       const CliEnvironment& environment) {
     const CommandLine options(arguments, "compcar",
-                              {"cars", "actual-3802", "auto-split", "pdf", "report-db"},
+                              {"cars", "actual-3802", "auto-split", "pdf", "name", "report-db"},
                               ExplainOption::flags());
     const auto carsFile = options.value("cars");
     if (!carsFile)
@@ -35,7 +35,8 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
     } catch (const UsageError& error) {
         throw UsageError(std::string("--actual-3802: ") + error.what());
     }
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf =
+        PdfRequest::from(options, PdfRequest::Takes::Name, environment);
 
     const CsvInputFile file("--cars", *carsFile);
     CompanyCarRegister cars = CompanyCarCsv::read(file);
@@ -61,6 +62,6 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
         return 1;
 
     if (pdf)
-        PdfOutput::write(CompanyCarPrint::job(printed), environment.programDir, *pdf);
+        PdfOutput::write(CompanyCarPrint::job(printed, pdf->name), environment.programDir, *pdf);
     return 0;
 }

@@ -35,7 +35,8 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
             throw UsageError(std::string("--age: ") + error.what());
         }
     }
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf =
+        PdfRequest::from(options, PdfRequest::Takes::Name, environment);
 
     ExplainOption explain(options);
     const ZovorAziResult r = ZovorAziCalculation(income, age, explain.working());
@@ -46,6 +47,6 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
         return 1;
 
     if (pdf)
-        PdfOutput::write(ZovorAziPrint::job(r), environment.programDir, *pdf);
+        PdfOutput::write(ZovorAziPrint::job(r, pdf->name), environment.programDir, *pdf);
     return 0;
 }
