@@ -16,7 +16,8 @@ CREATE TABLE snaptax (
     TAXCOM4                DOUBLE    NOT NULL DEFAULT 0,
     AVRATE                 DOUBLE    NOT NULL DEFAULT 0,
     AVRATEAFT              DOUBLE    NOT NULL DEFAULT 0,
-    "TAXCOM4/2"            DOUBLE    NOT NULL DEFAULT 0
+    "TAXCOM4/2"            DOUBLE    NOT NULL DEFAULT 0,
+    TPName                 TEXT(255) NOT NULL DEFAULT ''
 );
 INSERT INTO snaptax DEFAULT VALUES;
 
@@ -376,7 +377,8 @@ CREATE TABLE compcartotals (
     CarCount               SMALLINT  NOT NULL DEFAULT 0,
     Actual3802             DOUBLE    NOT NULL DEFAULT 0,
     TotalAdjustment        DOUBLE    NOT NULL DEFAULT 0,
-    TotalSARSClaim         DOUBLE    NOT NULL DEFAULT 0
+    TotalSARSClaim         DOUBLE    NOT NULL DEFAULT 0,
+    TPName                 TEXT(255) NOT NULL DEFAULT ''
 );
 INSERT INTO compcartotals DEFAULT VALUES;
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,11 +21,19 @@ bool isAccessKey(const QKeyEvent& key) {
     return letterOrDigit && modifiers == Qt::AltModifier;
 }
 
-bool claims(const QAbstractButton* button, int key) {
-    if (!button->isVisible() || !button->isEnabled())
-        return false;
-    const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+/// True when the caption underlines the letter of `key` ("&Calculate" for C).
+bool underlines(const QString& caption, int key) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
     return !mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(key);
+}
+
+bool claims(const QAbstractButton* button, int key) {
+    return button->isVisible() && button->isEnabled() && underlines(button->text(), key);
+}
+
+bool claims(const QAction* command, int key) {
+    return !command->isSeparator() && command->isVisible() && command->isEnabled() &&
+           underlines(command->text(), key);
 }
 
 } // namespace
@@ -56,6 +65,97 @@ QAbstractButton* AccessKeyRouter::buttonFor(const QKeyEvent& key) const {
     return nullptr;
 }
 
+QAction* AccessKeyRouter::menuEntryFor(const QKeyEvent& key) const {
+    if (!m_menuBar || !isAccessKey(key))
+        return nullptr;
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* openMenu = qobject_cast<QMenu*>(popup);
+    if (popup) {
+        // Only a menu of the menu bar moves on to the next menu; a command of its own with the
+        // letter is the open menu's to run.
+        if (!openMenu || !m_menuBar->actions().contains(openMenu->menuAction()))
+            return nullptr;
+        for (const QAction* command : openMenu->actions())
+            if (claims(command, key.key()))
+                return nullptr;
+    } else if (QApplication::activeWindow() != m_mainWindow) {
+        return nullptr;
+    }
+    QList<QAction*> entries;
+    for (QAction* entry : m_menuBar->actions())
+        if (claims(entry, key.key()))
+            entries.append(entry);
+    if (entries.isEmpty())
+        return nullptr;
+    // The entry the menu bar stands on counts only while it has a menu open or the keyboard;
+    // from a calculator the first entry with the letter opens, whatever was opened before.
+    const bool standing = openMenu || m_menuBar->hasFocus();
+    const qsizetype current = standing ? entries.indexOf(m_menuBar->activeAction()) : -1;
+    return entries.at((current + 1) % entries.size());
+}
+
+void AccessKeyRouter::openEntry(QAction* entry) {
+    // Where the keyboard goes back to when the menus are left by Escape.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != m_menuBar && !qobject_cast<QMenu*>(focused))
+        m_focusBeforeMenu = focused;
+    QMenu* menu = entry->menu();
+    if (!menu) {
+        // A command with no menu of its own: the window it opens takes the keyboard; a command
+        // that opens none gives it back.
+        m_menuBar->setActiveAction(nullptr);
+        entry->trigger();
+        if (m_menuBar && m_menuBar->hasFocus())
+            giveTheKeyboardBack();
+        else
+            m_focusBeforeMenu = nullptr;
+        return;
+    }
+    m_menuBar->setActiveAction(entry);
+    // As a menu opened from the keyboard does: its first command is ready for Enter.
+    for (QAction* command : menu->actions())
+        if (!command->isSeparator() && command->isVisible() && command->isEnabled()) {
+            menu->setActiveAction(command);
+            break;
+        }
+}
+
+bool AccessKeyRouter::stepsBetweenCalculators(const QKeyEvent& key) {
+    if (!m_area || QApplication::activeWindow() != m_mainWindow ||
+        QApplication::activePopupWidget())
+        return false;
+    QMdiSubWindow* active = m_area->activeSubWindow();
+    if (!active)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_F4 && modifiers == Qt::ControlModifier) {
+        // Closed as by its close box: its own closing rules run, and the calculator below it
+        // becomes the active one with the keyboard.
+        active->close();
+        return true;
+    }
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    const bool forward = key.key() == Qt::Key_Tab && modifiers == Qt::ControlModifier;
+    const bool back = tab && modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!forward && !back)
+        return false;
+    stepCalculators(*m_area, forward);
+    return true;
+}
+
+void AccessKeyRouter::stepCalculators(QMdiArea& area, bool forward) {
+    // The calculators in the order they were opened, round from the last to the first.
+    const QList<QMdiSubWindow*> open = area.subWindowList(QMdiArea::CreationOrder);
+    if (open.size() < 2)
+        return;
+    const qsizetype at = std::max<qsizetype>(0, open.indexOf(area.activeSubWindow()));
+    const qsizetype step = forward ? 1 : open.size() - 1;
+    QMdiSubWindow* next = open.at((at + step) % open.size());
+    if (next->isMinimized())
+        next->showNormal();
+    area.setActiveSubWindow(next);
+}
+
 void AccessKeyRouter::openMenuBar() {
     // The menu bar keeps the keyboard between its menus, so that the arrows walk every entry of
     // it: a command with no menu of its own (ZovorAzi) closes the open menu, and the next arrow
@@ -79,23 +179,7 @@ bool AccessKeyRouter::walksMenuBar(const QKeyEvent& key) {
                        key.key() == Qt::Key_Space || key.key() == Qt::Key_Down;
     if (!enter || !entry)
         return false;
-    if (QMenu* menu = entry->menu()) {
-        m_menuBar->setActiveAction(entry);
-        // As a menu opened from the keyboard does: its first command is ready for Enter.
-        for (QAction* command : menu->actions())
-            if (!command->isSeparator() && command->isVisible() && command->isEnabled()) {
-                menu->setActiveAction(command);
-                break;
-            }
-        return true;
-    }
-    // A window the command opens takes the keyboard; a command that opens none gives it back.
-    m_menuBar->setActiveAction(nullptr);
-    entry->trigger();
-    if (m_menuBar && m_menuBar->hasFocus())
-        giveTheKeyboardBack();
-    else
-        m_focusBeforeMenu = nullptr;
+    openEntry(entry);
     return true;
 }
 
@@ -131,8 +215,28 @@ bool AccessKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::KeyPress && watched == m_menuBar && walksMenuBar(*key))
         return true;
+    if (type == QEvent::KeyPress && stepsBetweenCalculators(*key))
+        return true;
 
-    QAbstractButton* button = buttonFor(*key);
+    // While a menu is open the menus answer the access keys, never a calculator behind them.
+    QAction* entry = menuEntryFor(*key);
+    const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+    QAbstractButton* button = menuOpen ? nullptr : buttonFor(*key);
+    if (!button && entry) {
+        // The menu bar's own shortcuts are not tried: they would pick among the menus that
+        // share a letter by what was opened last.
+        if (type == QEvent::ShortcutOverride) {
+            key->accept();
+            return true;
+        }
+        openEntry(entry);
+        return true;
+    }
+    if (menuOpen && isAccessKey(*key) && type == QEvent::ShortcutOverride) {
+        // A command of the open menu: the key goes to the menu, not to a menu bar shortcut.
+        key->accept();
+        return true;
+    }
     if (!button)
         return QObject::eventFilter(watched, event);
     if (type == QEvent::ShortcutOverride) {

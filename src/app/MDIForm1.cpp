@@ -69,8 +69,8 @@ const std::vector<Menu>& menuTable() {
           {"mnuFortNight", "&FortNightly", "frmFortNight", Arrange::None},
           {"mnuWeekly", "&Weekly", "frmWeekly", Arrange::None},
           {"mnuDaily", "&Daily", "frmDaily", Arrange::None}}},
-        // A command straight on the menu bar.
-        {"ZovorAzi", "ZovorAzi", {{"ZovorAzi", "ZovorAzi", "frmSnapTax", Arrange::None}}},
+        // A command straight on the menu bar; Z is a letter no other entry of the bar takes.
+        {"ZovorAzi", "&ZovorAzi", {{"ZovorAzi", "&ZovorAzi", "frmSnapTax", Arrange::None}}},
         {"mnuCarCalcs",
          "&Car Calculations",
          {{"mnuCompCar", "&Company car", "frmCompCar", Arrange::CompanyCar},
@@ -133,6 +133,9 @@ MDIForm1::MDIForm1(const QString& programFolder, SharedCalcState& state, QWidget
     // grows to hold them.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A calculator that closes hands the keyboard to the one that was active before it, the one
+    // below it, not to the next one opened after it.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
     buildMenus();
     new AccessKeyRouter(this, m_mdiArea, menuBar());
@@ -228,7 +231,8 @@ void MDIForm1::refreshWindowMenu() {
     // main window until every window fits.
     command("mnuCascade", QStringLiteral("&Cascade"), &QMdiArea::cascadeSubWindows);
     command("mnuTile", QStringLiteral("&Tile"), [this] { SubWindowTiling::tile(*m_mdiArea); });
-    command("mnuNextWindow", QStringLiteral("&Next"), &QMdiArea::activateNextSubWindow);
+    command("mnuNextWindow", QStringLiteral("&Next"),
+            [this] { AccessKeyRouter::stepCalculators(*m_mdiArea, true); });
     if (open.isEmpty())
         return;
     m_windowMenu->addSeparator()->setObjectName(QStringLiteral("mnuWindowSpace"));
@@ -322,9 +326,11 @@ QWidget* MDIForm1::openCalculator(const QString& windowName) {
     } else {
         window = (*factory)(m_context);
         window->setObjectName(windowName);
+        // A calculator can be maximised to fill the area and restored to its own size.
         QMdiSubWindow* sub = m_mdiArea->addSubWindow(
             window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                        Qt::WindowCloseButtonHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(blankIcon()); // no stray system icon in the title bar
         sub->adjustSize();
@@ -396,9 +402,9 @@ void MDIForm1::placeByNoticeRule(QWidget* window, const QSize& area) const {
 
 void MDIForm1::showHelp(const QString& section) {
     if (!m_helpBrowser) {
-        // A window of its own beside the main window, owned by it so the task bar shows only
-        // the program.
-        m_helpBrowser = new frmHelpBrowser(QDir(m_programFolder).filePath("tl2022Help.pdf"), this);
+        // A window of its own beside the main window and owned by none, so that the main window
+        // can come in front of it; the main window closes and deletes it.
+        m_helpBrowser = new frmHelpBrowser(QDir(m_programFolder).filePath("tl2022Help.pdf"));
         m_helpBrowser->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_helpBrowser->show();

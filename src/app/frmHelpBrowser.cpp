@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,11 +30,16 @@ HelpViewFactory viewFactory(const QString& helpDocumentPath) {
 } // namespace
 
 frmHelpBrowser::frmHelpBrowser(const QString& helpDocumentPath, QWidget* parent)
-    // A tool window: a top-level window of its own that the task bar does not list.
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+    // An ordinary window of its own: the main window comes in front of it when the clerk goes
+    // back to a calculator, so it never hides the field being typed into. A tool window, or one
+    // owned by the main window, would stay above the main window.
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName("frmHelpBrowser");
     setWindowTitle("Trelvan Help");
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     // 9780 x 12930 twips at 15 twips a pixel.
     resize(652, 862);
 

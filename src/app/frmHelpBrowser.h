@@ -4,9 +4,10 @@
 
 class HelpDocumentView;
 
-/// The help window: a top-level window of its own that shows the help document fitted to its
-/// width. A missing or unreadable document (or a missing help viewer module) leaves the window
-/// empty, without a message.
+/// The help window: an ordinary top-level window of its own (no owner, so the main window can
+/// cover it) that shows the help document fitted to its width; Escape closes it. A missing or
+/// unreadable document (or a missing help viewer module) leaves the window empty, without a
+/// message.
 class frmHelpBrowser : public QWidget {
     Q_OBJECT
 public:

@@ -45,13 +45,14 @@ namespace {
     "the column, and exits 2 with no output file written.\n"
 
 constexpr const char* kTax =
-    R"(trelvan-calc tax --income R [--age N] [--pdf FILE [--report-db FILE]]
+    R"(trelvan-calc tax --income R [--age N] [--pdf FILE [--name TEXT] [--report-db FILE]]
 
 Income tax of an annual taxable income (ZovorAzi), as one JSON object.
 
 Options:
   --income R         the annual taxable income (required; -99 999 999 999 to 99 999 999 999)
   --age N            the taxpayer's age in years (default 0: the primary rebate only)
+  --name TEXT        with --pdf: the taxpayer's name on the printout (at most 50 characters)
 )" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION R"(
 Output keys: taxableIncome, age, rate, floor, ceiling, baseTax, portionTax, totalTax, rebate,
 taxCommitment, averageRateBeforeRebates, averageRateAfterRebates.
@@ -255,7 +256,7 @@ maintenanceCostRate, totalCostRate, totalCosts, privateUse, deductionClaim.
 
 constexpr const char* kCompCar =
     R"(trelvan-calc compcar --cars FILE.csv --actual-3802 R [--auto-split yes|no]
-                     [--pdf FILE [--report-db FILE]]
+                     [--pdf FILE [--name TEXT] [--report-db FILE]]
 
 Full use of company cars, one car a CSV row: every car's figures and the totals, as the
 Company Car window's Print works them out.
@@ -270,6 +271,7 @@ Options:
                      car's value; every car needs a registration number
   --actual-3802 R    the code 3802 total on the IRP5's (required)
   --auto-split yes|no   split code 3802 over the cars (default yes from two cars, else no)
+  --name TEXT        with --pdf: the employee's name on the printout (at most 50 characters)
 )" TRELVAN_PDF_OPTIONS TRELVAN_EXPLAIN_OPTION
     "                     Every car's lines come first (keys car1., car2., ...), then\n            "
     "         the totals.\n"

@@ -20,7 +20,7 @@
 int runCompCarCommand(const std::vector<std::string>& arguments,
                       const CliEnvironment& environment) {
     const CommandLine options(arguments, "compcar",
-                              {"cars", "actual-3802", "auto-split", "pdf", "report-db"},
+                              {"cars", "actual-3802", "auto-split", "pdf", "name", "report-db"},
                               ExplainOption::flags());
     const auto carsFile = options.value("cars");
     if (!carsFile)
@@ -35,7 +35,8 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
     } catch (const UsageError& error) {
         throw UsageError(std::string("--actual-3802: ") + error.what());
     }
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf =
+        PdfRequest::from(options, PdfRequest::Takes::Name, environment);
     RunOutputs outputs(options, environment);
 
     const CsvInputFile file("--cars", *carsFile);
@@ -60,7 +61,8 @@ int runCompCarCommand(const std::vector<std::string>& arguments,
     explain.addTo(json);
     outputs.setStandardOutput(json.text());
     if (pdf)
-        PdfOutput::write(CompanyCarPrint::job(printed), environment.programDir, *pdf, outputs);
+        PdfOutput::write(CompanyCarPrint::job(printed, pdf->name), environment.programDir, *pdf,
+                         outputs);
     outputs.commit();
     return 0;
 }

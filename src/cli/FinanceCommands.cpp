@@ -82,7 +82,7 @@ int date(const CommandLine& options, const char* name) {
 /// The --pdf request (its print module loaded, the charts are drawn there).
 std::optional<PdfRequest> pdfRequest(const CommandLine& options,
                                      const CliEnvironment& environment) {
-    return PdfRequest::from(options, false, environment);
+    return PdfRequest::from(options, PdfRequest::Takes::Nothing, environment);
 }
 
 /// Writes the JSON of the results (with the working when --explain asked for it) and the

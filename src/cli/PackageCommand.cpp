@@ -43,7 +43,8 @@ int runPackageCommand(const std::vector<std::string>& arguments,
     }
     if (options.has("out"))
         throw UsageError("--out goes with --csv");
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
+    const std::optional<PdfRequest> pdf =
+        PdfRequest::from(options, PdfRequest::Takes::LanguageAndName, environment);
     const PackageCase input = PackageOptions::baseCase(options, otherExpenses, environment);
     input.check();
     if (pdf && input.input.requiredNetOrPackage == 0)

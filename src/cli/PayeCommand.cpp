@@ -111,7 +111,8 @@ int runPayeCommand(const std::vector<std::string>& arguments, const CliEnvironme
         throw UsageError("--out goes with --csv");
     if (!options.has("period"))
         throw UsageError("paye needs --period (annual, monthly, fortnightly, weekly or daily)");
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
+    const std::optional<PdfRequest> pdf =
+        PdfRequest::from(options, PdfRequest::Takes::LanguageAndName, environment);
     RunOutputs outputs(options, environment);
     const PayeCase input = PayeOptions::baseCase(options, environment);
     input.checkForPeriod();

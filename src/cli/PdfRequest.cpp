@@ -5,6 +5,7 @@
 #include "cli/PrintModule.h"
 #include "cli/UsageError.h"
 #include "cli/Utf8Text.h"
+#include <string_view>
 
 namespace {
 
@@ -12,14 +13,14 @@ constexpr std::size_t kMaxNameCharacters = 50;
 
 } // namespace
 
-std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, bool withLanguageAndName,
+std::optional<PdfRequest> PdfRequest::from(const CommandLine& options, Takes takes,
                                            const CliEnvironment& environment) {
     const auto file = options.value("pdf");
-    if (!withLanguageAndName) {
-        for (const char* name : {"language", "name"}) {
-            if (options.has(name))
-                throw UsageError(std::string("--") + name + " does not apply to this print");
-        }
+    for (const char* name : {"language", "name"}) {
+        const bool taken = takes == Takes::LanguageAndName ||
+                           (takes == Takes::Name && std::string_view(name) == "name");
+        if (!taken && options.has(name))
+            throw UsageError(std::string("--") + name + " does not apply to this print");
     }
     if (!file) {
         for (const char* name : {"language", "name", "report-db"}) {

@@ -35,7 +35,8 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
             throw UsageError(std::string("--age: ") + error.what());
         }
     }
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, false, environment);
+    const std::optional<PdfRequest> pdf =
+        PdfRequest::from(options, PdfRequest::Takes::Name, environment);
     RunOutputs outputs(options, environment);
 
     if (const auto refused = ZovorAziRefusal(income, age))
@@ -48,7 +49,7 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     explain.addTo(json);
     outputs.setStandardOutput(json.text());
     if (pdf)
-        PdfOutput::write(ZovorAziPrint::job(r), environment.programDir, *pdf, outputs);
+        PdfOutput::write(ZovorAziPrint::job(r, pdf->name), environment.programDir, *pdf, outputs);
     outputs.commit();
     return 0;
 }

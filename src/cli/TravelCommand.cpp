@@ -129,7 +129,8 @@ int runTravelCommand(const std::vector<std::string>& arguments, const CliEnviron
     // As typed into the window, start first: the start within the year, then the end from it.
     refuse(VehicleDateChecks::checkStartDate(start, year.lastDay, year));
     refuse(VehicleDateChecks::checkEndDate(start, end, year));
-    const std::optional<PdfRequest> pdf = PdfRequest::from(options, true, environment);
+    const std::optional<PdfRequest> pdf =
+        PdfRequest::from(options, PdfRequest::Takes::LanguageAndName, environment);
     RunOutputs outputs(options, environment);
 
     ExplainOption explain(options);

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -325,10 +326,26 @@ void CalculatorWindow::fitToShownLayout() {
     if (layout())
         layout()->activate();
     adjustSize();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->resize(sub->sizeHint());
-        SubWindowRoom::keepInside(sub);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub)
+        return;
+    if (sub->isMaximized()) {
+        // A maximised window keeps the whole area; restored, it takes the size its layout
+        // wants by then rather than the one it had before it was maximised.
+        m_fitOnRestore = true;
+        if (!std::exchange(m_watchingRestore, true))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates, Qt::WindowStates now) {
+                        if (!m_fitOnRestore || (now & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                            return;
+                        m_fitOnRestore = false;
+                        // After the frame has put back its size from before.
+                        QTimer::singleShot(0, this, &CalculatorWindow::fitToShownLayout);
+                    });
+        return;
     }
+    sub->resize(sub->sizeHint());
+    SubWindowRoom::keepInside(sub);
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event) {

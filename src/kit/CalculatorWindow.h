@@ -197,4 +197,8 @@ private:
     bool m_refusalShown = false; // the calculation just run gave the focus to a refused field
     bool m_shown = false;
     bool m_justShown = false;
+    /// A panel opened or closed while the window was maximised: it takes its new size when
+    /// restored.
+    bool m_fitOnRestore = false;
+    bool m_watchingRestore = false;
 };

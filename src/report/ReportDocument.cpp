@@ -14,6 +14,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kDotsPerMetre = 3780; // 96 dots per inch
 constexpr double kFooterPixelSize = 11.0;
+/// The band in the top margin that holds the heading of the pages after the first.
+constexpr double kRunningHeadHeight = 9.0 * ReportPage::kMillimetre;
 /// A table keeps at least this many rows below its heading rows on the page where it starts.
 constexpr int kRowsKeptWithHeading = 3;
 
@@ -61,12 +64,30 @@ void keepHeadingsWithTheirText(QTextDocument& document) {
     }
 }
 
+/// The text a layout gives in <meta name="trelvan-for" content="...">, its HTML escapes read
+/// back (the filled-in layout escapes what a clerk typed).
+QString personNamedIn(const QString& html) {
+    static const QRegularExpression meta(
+        QStringLiteral(R"re(<meta\s+name\s*=\s*"trelvan-for"\s+content\s*=\s*"([^"]*)"\s*/?>)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = meta.match(html);
+    if (!match.hasMatch())
+        return {};
+    QString text = match.captured(1);
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&apos;"), QLatin1String("'"))
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text.simplified();
+}
+
 } // namespace
 
 ReportDocument::ReportDocument(const QString& html, const QString& title, const QDate& printDate,
                                const QList<QPair<QString, QImage>>& images, PrintLanguage language)
-    : m_layoutDevice(1, 1, QImage::Format_RGB32), m_title(title), m_printDate(printDate),
-      m_language(language) {
+    : m_layoutDevice(1, 1, QImage::Format_RGB32), m_title(title), m_for(personNamedIn(html)),
+      m_printDate(printDate), m_language(language) {
     m_layoutDevice.setDotsPerMeterX(kDotsPerMetre);
     m_layoutDevice.setDotsPerMeterY(kDotsPerMetre);
     m_document.documentLayout()->setPaintDevice(&m_layoutDevice);
@@ -145,6 +166,23 @@ QString ReportDocument::footerPage(int pageIndex) const {
     return pattern.arg(pageIndex + 1).arg(pageCount());
 }
 
+QString ReportDocument::runningHeadLeft(int pageIndex) const {
+    if (pageIndex <= 0)
+        return {};
+    // The preview's title ends in how to export it, which is no heading on paper.
+    QString title = heading();
+    if (const qsizetype cut = title.indexOf(QLatin1String(" - ")); cut > 0)
+        title.truncate(cut);
+    return m_for.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + m_for;
+}
+
+QString ReportDocument::runningHeadRight(int pageIndex) const {
+    if (pageIndex <= 0)
+        return {};
+    return m_language == PrintLanguage::Afrikaans ? QStringLiteral("vervolg")
+                                                  : QStringLiteral("continued");
+}
+
 QString ReportDocument::heading() const {
     const QString own = m_document.metaInformation(QTextDocument::DocumentTitle).simplified();
     return own.isEmpty() ? m_title : own;
@@ -171,6 +209,30 @@ void ReportDocument::paintPage(QPainter& painter, int pageIndex) const {
     context.palette.setColor(QPalette::Text, Qt::black);
     m_document.documentLayout()->draw(&painter, context);
     painter.restore();
+
+    if (pageIndex > 0) {
+        // Every page after the first says what it continues and for whom, above its body.
+        painter.save();
+        QFont font = reportFont();
+        font.setPixelSize(int(kFooterPixelSize));
+        painter.setFont(font);
+        painter.setPen(QColor(0x33, 0x33, 0x33));
+        const QRectF head(kMarginLeft, kMarginTop - kRunningHeadHeight, kBodyWidth,
+                          kRunningHeadHeight - 3);
+        const QString right = runningHeadRight(pageIndex);
+        const double rightWidth = QFontMetricsF(font, painter.device()).horizontalAdvance(right);
+        const QString left = QFontMetricsF(font, painter.device())
+                                 .elidedText(runningHeadLeft(pageIndex), Qt::ElideRight,
+                                             head.width() - rightWidth - 12);
+        painter.drawText(head, Qt::AlignLeft | Qt::AlignBottom, left);
+        painter.drawText(head, Qt::AlignRight | Qt::AlignBottom, right);
+        QPen rule(QColor(0x55, 0x55, 0x55));
+        rule.setWidthF(0.75);
+        painter.setPen(rule);
+        painter.drawLine(QPointF(kMarginLeft, kMarginTop - 2),
+                         QPointF(kWidth - kMarginRight, kMarginTop - 2));
+        painter.restore();
+    }
 
     painter.save();
     const double footerTop = kHeight - kMarginBottom - kFooterHeight;

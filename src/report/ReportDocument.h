@@ -34,6 +34,13 @@ public:
     QString heading() const;
     PrintLanguage language() const { return m_language; }
     const QDate& printDate() const { return m_printDate; }
+    /// Whom the printout is for, as its layout declares it in the filled-in HTML:
+    /// <meta name="trelvan-for" content="...">; empty when it names nobody.
+    const QString& personNamed() const { return m_for; }
+    /// The heading of every page after the first (empty on the first, 0-based): the report's
+    /// heading and whom it is for, at the left, and "continued" ("vervolg") at the right.
+    QString runningHeadLeft(int pageIndex) const;
+    QString runningHeadRight(int pageIndex) const;
     /// The footer text of a page (0-based): "dd/mm/yyyy" and "Page x of y".
     QString footerDate() const;
     QString footerPage(int pageIndex) const;
@@ -68,6 +75,7 @@ private:
     QImage m_layoutDevice; ///< pins the layout at 96 dots per inch whatever the screen
     QTextDocument m_document;
     QString m_title;
+    QString m_for;
     QDate m_printDate;
     PrintLanguage m_language;
 };

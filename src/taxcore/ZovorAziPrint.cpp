@@ -35,12 +35,13 @@ ZovorAziPrintValues valuesOf(const ZovorAziResult& r) {
     return values;
 }
 
-PrintJob job(const ZovorAziResult& result) {
+PrintJob job(const ZovorAziResult& result, const std::string& taxpayerName) {
     PrintJob print;
     print.reportFile = kReportFile;
     print.title = kPreviewTitle;
     print.table = kTable;
     print.record = record(valuesOf(result));
+    print.record.push_back({"TPName", taxpayerName});
     return print;
 }
 

@@ -4,6 +4,8 @@
 #include "common/PrintRecord.h"
 #include "taxcore/ZovorAziResult.h"
 
+#include <string>
+
 /// What ZovorAzi's print record holds: the income and age as they stand, and the results of
 /// the last calculation.
 struct ZovorAziPrintValues {
@@ -33,7 +35,8 @@ PrintRecord record(const ZovorAziPrintValues& values);
 /// What a calculation's print holds: its income, age and results.
 ZovorAziPrintValues valuesOf(const ZovorAziResult& result);
 
-/// The print of a calculation: the "snaptax" record and its report with the preview's title.
-PrintJob job(const ZovorAziResult& result);
+/// The print of a calculation: the "snaptax" record and its report with the preview's title,
+/// naming the taxpayer it is for (TPName; empty when none was typed).
+PrintJob job(const ZovorAziResult& result, const std::string& taxpayerName = {});
 
 } // namespace ZovorAziPrint

@@ -40,12 +40,13 @@ PrintRecord totals(const CompanyCarPrintPass& pass) {
             {"TotalSARSClaim", sarsClaim}};
 }
 
-PrintJob job(const CompanyCarPrintPass& pass) {
+PrintJob job(const CompanyCarPrintPass& pass, const std::string& employeeName) {
     PrintJob out;
     out.reportFile = kReportFile;
     out.title = kPreviewTitle;
     out.table = kTotalsTable;
     out.record = totals(pass);
+    out.record.push_back({"TPName", employeeName});
     out.rowTable = kTable;
     out.rows = rows(pass);
     return out;

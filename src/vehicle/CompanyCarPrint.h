@@ -4,6 +4,7 @@
 #include "common/PrintRecord.h"
 #include "vehicle/CompanyCarPrintPass.h"
 
+#include <string>
 #include <vector>
 
 /// The company car print: one row of table "compcar" per car, in register order, and its report.
@@ -23,8 +24,8 @@ std::vector<PrintRecord> rows(const CompanyCarPrintPass& pass);
 /// the rows' AdjustTaxableInc and SARSDeductionClaim, so the totals agree with the cars above.
 PrintRecord totals(const CompanyCarPrintPass& pass);
 
-/// The whole print: the totals record, one row per car, laid out by "compcar.rpt" under the
-/// preview title.
-PrintJob job(const CompanyCarPrintPass& pass);
+/// The whole print: the totals record (with TPName, the employee it is for), one row per car,
+/// laid out by "compcar.rpt" under the preview title.
+PrintJob job(const CompanyCarPrintPass& pass, const std::string& employeeName = {});
 
 } // namespace CompanyCarPrint

@@ -77,7 +77,7 @@ TEST_F(MainWindowFixture, MenuBarHasEveryCommandInOrder) {
           {"mnuFortNight", "&FortNightly"},
           {"mnuWeekly", "&Weekly"},
           {"mnuDaily", "&Daily"}}},
-        {"ZovorAzi", "ZovorAzi", {}},
+        {"ZovorAzi", "&ZovorAzi", {}},
         {"mnuCarCalcs",
          "&Car Calculations",
          {{"mnuCompCar", "&Company car"}, {"mnuCarAll1", "Car Allowance"}}},

@@ -298,6 +298,6 @@ TEST(StartupNotices, TheHourglassNeverStandsOverTheDisclaimer) {
     window.showHelp();
     ASSERT_NE(window.helpBrowser(), nullptr);
     EXPECT_TRUE(window.helpBrowser()->isWindow());
-    EXPECT_EQ(window.helpBrowser()->windowType(), Qt::Tool)
-        << "a tool window, which the task bar does not list";
+    EXPECT_EQ(window.helpBrowser()->windowType(), Qt::Window)
+        << "an ordinary window, which the main window can cover";
 }

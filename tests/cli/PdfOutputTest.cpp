@@ -139,3 +139,26 @@ TEST(CliPdf, AFailedPrintLeavesEveryOutputAsItWasAndWritesNoResults) {
     EXPECT_EQ(CliTestSupport::readFile(csv).rfind("row,", 0), 0u);
     EXPECT_TRUE(pdfText(QString::fromStdString(pdf)).contains("Page 1"));
 }
+
+// The printouts that name a person without a choice of language: ZovorAzi and the company cars.
+TEST(CliPdf, TaxAndCompanyCarPrintsNameTheirPerson) {
+    TestProgramFolder folder;
+    const QString taxPdf = folder.file("tax.pdf");
+    const auto tax = run({"tax", "--income", "500000", "--age", "40", "--pdf", taxPdf.toStdString(),
+                          "--name", "Thandi Mokoena"},
+                         fs(folder.path()));
+    ASSERT_EQ(tax.status, 0) << tax.err;
+    EXPECT_TRUE(pdfText(taxPdf).contains("For: Thandi Mokoena")) << pdfText(taxPdf).toStdString();
+
+    const QString cars = folder.file("cars.csv");
+    QFile csv(cars);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("CCRegNumber,CCPrice\nCA 1,300000\n");
+    csv.close();
+    const QString carPdf = folder.file("cars.pdf");
+    const auto car = run({"compcar", "--cars", cars.toStdString(), "--actual-3802", "0", "--pdf",
+                          carPdf.toStdString(), "--name", "Thandi Mokoena"},
+                         fs(folder.path()));
+    ASSERT_EQ(car.status, 0) << car.err;
+    EXPECT_TRUE(pdfText(carPdf).contains("For: Thandi Mokoena")) << pdfText(carPdf).toStdString();
+}

@@ -103,6 +103,9 @@ void frmSnapTax::buildFields() {
 
     PrintFrameOptions options;
     options.cancelCaption = "&Cancel";
+    // The printout names the taxpayer it is for, as every printout names its person.
+    options.nameBox = true;
+    options.nameLabel = QStringLiteral("Taxpayer's name :");
     makePrintFrame(options, "Frame1");
     connect(printFrame(), &PrintFrame::printRequested, this, [this](short destination) {
         m_context.state.printDestination = destination;
@@ -167,6 +170,6 @@ void frmSnapTax::print() {
         if (!result)
             return; // nothing worked out: nothing to print
         m_context.reportRunner.setDestination(destination);
-        printWithWorking(ZovorAziPrint::job(*result));
+        printWithWorking(ZovorAziPrint::job(*result, printFrame()->name().toStdString()));
     }
 }

@@ -62,7 +62,10 @@ frmCompCar::frmCompCar(CalculatorContext& context, QWidget* parent)
     layout->addWidget(buildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    makePrintFrame(PrintFrameOptions{}, QStringLiteral("Frame1"));
+    // The printout names the employee whose cars it lists, as every printout names its person.
+    PrintFrameOptions printOptions;
+    printOptions.nameBox = true;
+    makePrintFrame(printOptions, QStringLiteral("Frame1"));
     connect(printFrame(), &PrintFrame::printRequested, this, &frmCompCar::print);
 
     connectDates();
@@ -717,5 +720,5 @@ void frmCompCar::print(short destination) {
     if (printed.windowResultsCleared)
         clearResults();
     m_context.reportRunner.setDestination(destination);
-    printWithWorking(CompanyCarPrint::job(printed));
+    printWithWorking(CompanyCarPrint::job(printed, printFrame()->name().toStdString()));
 }

@@ -10,6 +10,8 @@
 #include "support/TestProgramFolder.h"
 #include "taxcore/ui/frmSnapTax.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPdfDocument>
@@ -62,8 +64,8 @@ struct SnapTaxFixture : ::testing::Test {
             EXPECT_TRUE(db.open());
             QSqlQuery query("SELECT * FROM snaptax", db);
             EXPECT_TRUE(query.next());
-            for (const char* name :
-                 {"AGE", "TAXINCOME", "TOTTAX", "TAXCOM4", "AVRATE", "REBATE", "TAXCOM4/2"})
+            for (const char* name : {"AGE", "TAXINCOME", "TOTTAX", "TAXCOM4", "AVRATE", "REBATE",
+                                     "TAXCOM4/2", "TPName"})
                 record.insert(name, query.value(name));
         }
         QSqlDatabase::removeDatabase("snaptax-check");
@@ -278,4 +280,28 @@ TEST_F(SnapTaxFixture, ANegativeIncomeOrAnAgeAbove120IsToldWithTheFocusInTheFiel
     EXPECT_EQ(messages.messages[0].text, "Please enter an age between 0 and 120 years.");
     EXPECT_EQ(field(1)->value(), 15);
     EXPECT_EQ(window->focusWidget(), field(1));
+}
+
+TEST_F(SnapTaxFixture, ThePrintoutNamesTheTaxpayerTypedInThePrintFrame) {
+    calculateFor("500000", "40");
+    window->findChild<QPushButton*>("cmdPrint")->click();
+    auto* frame = window->findChild<PrintFrame*>("Frame1");
+    ASSERT_NE(frame, nullptr);
+    auto* name = frame->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(name, nullptr) << "the print frame takes a name";
+    QTest::keyClicks(name, "Thandi O'Neill");
+    EXPECT_EQ(name->text().toStdString(), "Thandi O'Neill");
+    frame->findChild<QPushButton*>("cmdVR")->click();
+    if (runner.lastPreviewWindow())
+        runner.lastPreviewWindow()->close();
+    EXPECT_EQ(snaptaxRecord()["TPName"].toString(), "Thandi O'Neill");
+
+    const QString pdf = folder.file("zovorazi-named.pdf");
+    const QString error = ReportRenderer::renderPdf(folder.file("snaptep.rpt"),
+                                                    folder.reportDatabase(), pdf, "ZovorAzi");
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    QPdfDocument document;
+    ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+    const QString text = document.getAllText(0).text();
+    EXPECT_TRUE(text.contains("For: Thandi O'Neill")) << text.toStdString();
 }

@@ -191,3 +191,25 @@ TEST_F(CompanyCarWindow, PrintWritesEveryCarAndTheTotals) {
                               "Totals over 2 vehicle(s)", "Total adjustment to taxable income"})
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
 }
+
+// The printout names the employee whose cars it lists, on its first page and at the head of
+// every page after it.
+TEST_F(CompanyCarWindow, ThePrintoutNamesTheEmployeeTypedInThePrintFrame) {
+    frmCompCar* w = open<frmCompCar>();
+    for (const char* registration : {"CA 1", "CA 2", "CA 3", "CA 4", "CA 5"})
+        addCar(w, registration, "300000");
+    click(w, "cmdPrint");
+    auto* name = w->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(name, nullptr) << "the print frame takes a name";
+    ASSERT_TRUE(name->isVisible());
+    type(name, "T. Mokoena & Sons");
+    click(w, "cmdVR");
+    EXPECT_EQ(recordOf(folder.reportDatabase(), "compcartotals")["TPName"].toString(),
+              "T. Mokoena & Sons");
+    const QString text = previewText();
+    EXPECT_TRUE(text.contains("For: T. Mokoena & Sons")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Full use of Company Car \u2014 For: T. Mokoena & Sons"))
+        << "the pages after the first carry the title and the name\n"
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("continued"));
+}
