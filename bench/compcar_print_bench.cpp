@@ -6,9 +6,9 @@
 #include "vehicle/CompanyCarCalculation.h"
 #include "vehicle/CompanyCarPrint.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
