@@ -28,6 +28,12 @@ std::filesystem::path databaseOf(const CommandLine& options, const CliEnvironmen
     std::error_code ignored;
     if (!std::filesystem::exists(*path, ignored))
         throw UsageError("--settings: " + EchoText::quoted(*path) + " does not exist");
+    if (std::filesystem::is_directory(*path, ignored))
+        throw UsageError("--settings: " + EchoText::quoted(*path) +
+                         " is a folder, not a settings database");
+    // A FIFO would hold the run until something writes to it; a device is no database.
+    if (!std::filesystem::is_regular_file(*path, ignored))
+        throw UsageError("--settings: " + EchoText::quoted(*path) + " is not a regular file");
     return *path;
 }
 

@@ -14,8 +14,8 @@
 /// 2023 tax year, exactly as a window shows its message and works on with those values.
 namespace StandingChoicesFile {
 
-/// The settings database a command reads: the one named by --settings FILE (which must exist,
-/// else UsageError), else Settings.db in the program folder.
+/// The settings database a command reads: the one named by --settings FILE (which must be a
+/// file that exists, else UsageError), else Settings.db in the program folder.
 std::filesystem::path databaseOf(const CommandLine& options, const CliEnvironment& environment);
 
 /// The five choices of the period tax checks.

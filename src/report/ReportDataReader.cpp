@@ -15,13 +15,23 @@ std::optional<QList<ReportTable>> ReportDataReader::read(const QSqlDatabase& db,
                                                          const QString& databasePath,
                                                          const QStringList& tableNames,
                                                          QString& error) {
-    if (TableSchema::tableNames(db).isEmpty()) {
+    const auto unreadable = [&](const QString& failure) {
+        error = QStringLiteral("The report data database %1 cannot be read: %2.")
+                    .arg(databasePath, failure);
+        return std::nullopt;
+    };
+    QString failure;
+    if (TableSchema::tableNames(db, &failure).isEmpty()) {
+        if (!failure.isEmpty())
+            return unreadable(failure);
         error = QStringLiteral("The report data database %1 holds no tables.").arg(databasePath);
         return std::nullopt;
     }
     QList<ReportTable> tables;
     for (const QString& name : tableNames) {
-        std::optional<TableSchema> schema = TableSchema::read(db, name);
+        std::optional<TableSchema> schema = TableSchema::read(db, name, &failure);
+        if (!failure.isEmpty())
+            return unreadable(failure);
         if (!schema)
             continue;
         ReportTable table;
@@ -32,8 +42,9 @@ std::optional<QList<ReportTable>> ReportDataReader::read(const QSqlDatabase& db,
         const QString limit = table.isRowTable ? QString() : QStringLiteral(" LIMIT 1");
         if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid%2")
                             .arg(SqliteConnection::quoted(schema->name), limit))) {
-            error = QStringLiteral("The table %1 of the report data database %2 cannot be read: %3")
-                        .arg(name, databasePath, query.lastError().text());
+            error =
+                QStringLiteral("The table %1 of the report data database %2 cannot be read: %3.")
+                    .arg(name, databasePath, SqliteConnection::causeOf(query.lastError()));
             return std::nullopt;
         }
         while (query.next()) {
@@ -41,6 +52,12 @@ std::optional<QList<ReportTable>> ReportDataReader::read(const QSqlDatabase& db,
             for (int i = 0; i < query.record().count(); ++i)
                 values.append(query.value(i));
             table.records.append(values);
+        }
+        if (query.lastError().isValid()) {
+            error =
+                QStringLiteral("The table %1 of the report data database %2 cannot be read: %3.")
+                    .arg(name, databasePath, SqliteConnection::causeOf(query.lastError()));
+            return std::nullopt;
         }
         tables.append(table);
     }

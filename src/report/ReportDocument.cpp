@@ -135,19 +135,46 @@ void ReportDocument::keepListsOffPageFoot() {
     });
 
     QAbstractTextDocumentLayout* layout = m_document.documentLayout();
-    // Earlier lists move later ones, so each is looked at once the ones above it are placed.
-    for (const auto& [above, lastKept] : lists) {
-        if (!above.isValid())
-            continue;
-        const double top = layout->blockBoundingRect(above).top();
-        const double keptBottom = layout->blockBoundingRect(lastKept).bottom();
-        if (pageOf(top) == pageOf(keptBottom - 1))
-            continue;
-        // The paragraph above and the list go to the next page together.
+    const auto moveToNextPage = [](const QTextBlock& above) {
         QTextCursor before(above);
         QTextBlockFormat breakBefore;
         breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         before.mergeBlockFormat(breakBefore);
+    };
+    // Every change of the text lays out again all that follows it, so moving the lists one by
+    // one would take time in the square of their number (a fleet of company cars, two tables a
+    // car). First the moves are all made in one edit, each list placed where the moves above it
+    // take it: the text after a move goes down by as much as the move, which holds as long as
+    // nothing between two lists breaks across a page.
+    {
+        QTextCursor edit(&m_document);
+        edit.beginEditBlock(); // the layout stays as it was until the edit ends
+        double shift = 0;      // how far the moves so far take the text below them
+        for (const auto& [above, lastKept] : lists) {
+            if (!above.isValid())
+                continue;
+            const double top = layout->blockBoundingRect(above).top() + shift;
+            const double keptBottom = layout->blockBoundingRect(lastKept).bottom() + shift;
+            if (pageOf(top) == pageOf(keptBottom - 1))
+                continue;
+            moveToNextPage(above);
+            shift += (pageOf(top) + 1) * ReportPage::kBodyHeight - top;
+        }
+        edit.endEditBlock();
+    }
+    // Then, laid out again once, every list is looked at where it now stands, in the order of
+    // the text, and one the forecast missed goes to the next page too (with the paragraph
+    // above it, as the others).
+    for (const auto& [above, lastKept] : lists) {
+        // One already moved starts its page (its paragraph may stand a hair above the page's
+        // top): moving it again would change nothing.
+        if (!above.isValid() ||
+            (above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            continue;
+        const double top = layout->blockBoundingRect(above).top();
+        const double keptBottom = layout->blockBoundingRect(lastKept).bottom();
+        if (pageOf(top) != pageOf(keptBottom - 1))
+            moveToNextPage(above);
     }
 }
 

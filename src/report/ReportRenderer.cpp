@@ -71,6 +71,16 @@ QString fillInLayout(const QString& reportFile, const QString& databasePath, con
     const std::optional<std::string> layout = readLayout(reportFile, error);
     if (!layout)
         return {};
+    if (error = ReportTagCheck::checkText(*layout, reportFile); !error.isEmpty())
+        return {};
+    if (job) {
+        QStringList printTables;
+        for (const std::string& table : {job->table, job->rowTable})
+            if (!table.empty())
+                printTables.append(QString::fromStdString(table));
+        if (error = ReportTagCheck::checkShows(*layout, printTables, reportFile); !error.isEmpty())
+            return {};
+    }
     const std::optional<QList<ReportTable>> tables =
         ReportStore(databasePath)
             .writeAndRead(

@@ -84,7 +84,8 @@ QString insertRow(QSqlDatabase& db, const TableSchema& schema, const ResolvedRec
                   .arg(SqliteConnection::quoted(schema.name), quotedList(row.columns, {}),
                        marks.join(QStringLiteral(", ")));
     }
-    return execBound(query, sql, row.values) ? QString() : query.lastError().text();
+    return execBound(query, sql, row.values) ? QString()
+                                             : SqliteConnection::causeOf(query.lastError());
 }
 
 QString editFirstRecord(QSqlDatabase& db, const TableSchema& schema, const ResolvedRecord& rec) {
@@ -95,7 +96,7 @@ QString editFirstRecord(QSqlDatabase& db, const TableSchema& schema, const Resol
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT min(rowid) FROM %1)")
                             .arg(table, quotedList(rec.columns, QStringLiteral(" = ?")));
     if (!execBound(update, sql, rec.values))
-        return update.lastError().text();
+        return SqliteConnection::causeOf(update.lastError());
     if (update.numRowsAffected() > 0)
         return {};
     return insertRow(db, schema, rec);
@@ -157,10 +158,15 @@ void ReportStore::transact(const RecordStep* recordStep, const RowsStep* rowsSte
     QSqlDatabase db = connection.database();
 
     const auto schemaOf = [&](const QString& name, std::optional<TableSchema>& schema) {
-        schema = TableSchema::read(db, name);
-        return schema ? QString()
-                      : QStringLiteral("The report data database %1 has no table \"%2\".")
-                            .arg(m_databasePath, name);
+        QString failure;
+        schema = TableSchema::read(db, name, &failure);
+        if (schema)
+            return QString();
+        if (!failure.isEmpty())
+            return QStringLiteral("The report data database %1 cannot be read: %2.")
+                .arg(m_databasePath, failure);
+        return QStringLiteral("The report data database %1 has no table \"%2\".")
+            .arg(m_databasePath, name);
     };
 
     // Resolve every name before anything is changed.
@@ -192,7 +198,7 @@ void ReportStore::transact(const RecordStep* recordStep, const RowsStep* rowsSte
         error =
             QStringLiteral("The report data database %1 cannot be %2: %3")
                 .arg(m_databasePath, writes ? QStringLiteral("written") : QStringLiteral("read"),
-                     control.lastError().text());
+                     SqliteConnection::causeOf(control.lastError()));
         return;
     }
     const auto fail = [&](const QString& message) {
@@ -211,21 +217,25 @@ void ReportStore::transact(const RecordStep* recordStep, const RowsStep* rowsSte
         QSqlQuery clear(db);
         if (!clear.exec(
                 QStringLiteral("DELETE FROM %1").arg(SqliteConnection::quoted(rowSchema->name))))
-            return fail(writeFault(rowSchema->name, clear.lastError().text()));
+            return fail(writeFault(rowSchema->name, SqliteConnection::causeOf(clear.lastError())));
         for (const ResolvedRecord& row : rows)
             if (QString reason = insertRow(db, *rowSchema, row); !reason.isEmpty())
                 return fail(writeFault(rowSchema->name, reason));
     }
     if (choose && tables) {
         QString readError;
-        std::optional<QList<ReportTable>> read = ReportDataReader::read(
-            db, m_databasePath, (*choose)(TableSchema::tableNames(db)), readError);
+        const QStringList names = TableSchema::tableNames(db, &readError);
+        if (!readError.isEmpty())
+            return fail(QStringLiteral("The report data database %1 cannot be read: %2.")
+                            .arg(m_databasePath, readError));
+        std::optional<QList<ReportTable>> read =
+            ReportDataReader::read(db, m_databasePath, (*choose)(names), readError);
         if (!read)
             return fail(readError);
         *tables = std::move(*read);
     }
     if (!control.exec(QStringLiteral("COMMIT")))
         return fail(writes ? writeFault(recordSchema ? recordSchema->name : rowSchema->name,
-                                        control.lastError().text())
-                           : control.lastError().text());
+                                        SqliteConnection::causeOf(control.lastError()))
+                           : SqliteConnection::causeOf(control.lastError()));
 }

@@ -3,6 +3,7 @@
 #include "report/ReportFieldFormat.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -172,6 +173,37 @@ private:
 };
 
 } // namespace
+
+QString ReportTagCheck::checkText(const std::string& layout, const QString& reportFile) {
+    const auto refused = [&reportFile](const QString& why) {
+        return QStringLiteral("The report file %1 %2, so no report was run.").arg(reportFile, why);
+    };
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(QByteArrayView(layout.data(), qsizetype(layout.size())));
+    if (utf8.hasError())
+        return refused(QStringLiteral("is not a report layout (it is not text)"));
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\r' && c != u'\t' &&
+            c != u'\f')
+            return refused(QStringLiteral("is not a report layout (it is not text)"));
+    if (text.trimmed().isEmpty())
+        return refused(QStringLiteral("is empty"));
+    if (text.contains(QLatin1String("<html"), Qt::CaseInsensitive) &&
+        !text.contains(QLatin1String("</html>"), Qt::CaseInsensitive))
+        return refused(QStringLiteral("is cut short (its layout has no end: no </html>)"));
+    return {};
+}
+
+QString ReportTagCheck::checkShows(const std::string& layout, const QStringList& printTables,
+                                   const QString& reportFile) {
+    const QStringList named = tablesNamed(layout, printTables);
+    for (const QString& table : printTables)
+        if (!named.contains(table))
+            return QStringLiteral("The report file %1 is not the layout of this print: it shows "
+                                  "nothing of the table %2, so no report was run.")
+                .arg(reportFile, table);
+    return {};
+}
 
 QString ReportTagCheck::check(const std::string& layout, const QList<ReportTable>& tables,
                               const QString& reportFile, const QString& databasePath) {

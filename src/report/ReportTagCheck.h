@@ -21,6 +21,17 @@ public:
     static constexpr const char* kPrintObject = "print";
     static constexpr const char* kPrintKeys[] = {"english", "afrikaans"};
 
+    /// Empty when the file can be a layout at all: text (UTF-8, no control characters but line
+    /// ends, tabs and form feeds), not empty, and, when it opens an <html> element, closing it
+    /// again (a file cut short does not). Else a message naming the report file.
+    static QString checkText(const std::string& layout, const QString& reportFile);
+
+    /// Empty when the layout shows the tables a print fills (its record's and its rows'); a
+    /// layout that names neither would print a page without one of the print's figures. Else a
+    /// message naming the report file and the table.
+    static QString checkShows(const std::string& layout, const QStringList& printTables,
+                              const QString& reportFile);
+
     /// Empty when every tag resolves; else a message naming the report file, the database and
     /// the table or field.
     static QString check(const std::string& layout, const QList<ReportTable>& tables,

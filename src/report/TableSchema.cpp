@@ -1,6 +1,9 @@
 #include "report/TableSchema.h"
 
+#include "storage/SqliteConnection.h"
+
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -11,13 +14,28 @@ const TableColumn* TableSchema::column(const QString& fieldName) const {
     return nullptr;
 }
 
-std::optional<TableSchema> TableSchema::read(const QSqlDatabase& db, const QString& tableName) {
+namespace {
+
+/// Sets the cause of the query's failure, when one is asked for.
+std::nullopt_t failed(const QSqlQuery& query, QString* failure) {
+    if (failure)
+        *failure = SqliteConnection::causeOf(query.lastError());
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TableSchema> TableSchema::read(const QSqlDatabase& db, const QString& tableName,
+                                             QString* failure) {
     QSqlQuery find(db);
-    find.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                "AND name = ? COLLATE NOCASE"));
+    if (!find.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                     "AND name = ? COLLATE NOCASE")))
+        return failed(find, failure);
     find.addBindValue(tableName);
-    if (!find.exec() || !find.next())
-        return std::nullopt;
+    if (!find.exec())
+        return failed(find, failure);
+    if (!find.next())
+        return find.lastError().isValid() ? failed(find, failure) : std::nullopt;
     TableSchema schema;
     schema.name = find.value(0).toString();
 
@@ -25,7 +43,7 @@ std::optional<TableSchema> TableSchema::read(const QSqlDatabase& db, const QStri
     info.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
     info.addBindValue(schema.name);
     if (!info.exec())
-        return std::nullopt;
+        return failed(info, failure);
     while (info.next()) {
         const QString type = info.value(1).toString();
         schema.columns.append({info.value(0).toString(), type, kindOf(type)});
@@ -33,14 +51,20 @@ std::optional<TableSchema> TableSchema::read(const QSqlDatabase& db, const QStri
     return schema;
 }
 
-QList<QString> TableSchema::tableNames(const QSqlDatabase& db) {
+QList<QString> TableSchema::tableNames(const QSqlDatabase& db, QString* failure) {
     QList<QString> names;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid")))
+                                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))) {
+        failed(query, failure);
         return names;
+    }
     while (query.next())
         names.append(query.value(0).toString());
+    if (query.lastError().isValid()) {
+        failed(query, failure);
+        return {};
+    }
     return names;
 }
 

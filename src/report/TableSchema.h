@@ -28,10 +28,14 @@ struct TableSchema {
     /// The column of that name (SQLite compares names without regard to case), if any.
     const TableColumn* column(const QString& fieldName) const;
 
-    /// The table of that name (without regard to case) in the open database, or no value.
-    static std::optional<TableSchema> read(const QSqlDatabase& db, const QString& tableName);
-    /// Names of the database's own tables, in the order they were created.
-    static QList<QString> tableNames(const QSqlDatabase& db);
+    /// The table of that name (without regard to case) in the open database, or no value: when
+    /// the database has no such table, or (with `failure` set to its cause) when its schema
+    /// cannot be read (locked, damaged).
+    static std::optional<TableSchema> read(const QSqlDatabase& db, const QString& tableName,
+                                           QString* failure = nullptr);
+    /// Names of the database's own tables, in the order they were created; none, with `failure`
+    /// set to its cause, when the schema cannot be read.
+    static QList<QString> tableNames(const QSqlDatabase& db, QString* failure = nullptr);
     /// The kind of values a declared column type holds.
     static ColumnKind kindOf(const QString& declaredType);
 };

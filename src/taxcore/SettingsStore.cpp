@@ -2,7 +2,6 @@
 
 #include "storage/SqliteConnection.h"
 
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -84,11 +83,11 @@ QString saveFault(const QString& path, const QString& reason) {
 QString readFields(const QString& path, const QStringList& names, SettingsFields& out) {
     if (QString unknown = unknownFields(names); !unknown.isEmpty())
         return unknown;
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("the file does not exist");
+    if (QString fault = SqliteConnection::fileFault(path); !fault.isEmpty())
+        return fault;
     const SqliteConnection connection(path, SqliteConnection::Mode::ReadOnly);
     if (!connection.isOpen())
-        return connection.error();
+        return connection.cause();
     const QSqlDatabase db = connection.database();
     if (QString fault = schemaFault(db, names); !fault.isEmpty())
         return fault;
@@ -142,13 +141,13 @@ QString writeFields(const QString& path, const SettingsFields& fields) {
     if (QString fault = checkValues(fields); !fault.isEmpty())
         return fault;
     // SQLite would make a new, empty database of a missing file.
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("the file does not exist");
+    if (QString fault = SqliteConnection::fileFault(path); !fault.isEmpty())
+        return fault;
     if (fields.empty())
         return {};
     const SqliteConnection connection(path, SqliteConnection::Mode::ReadWrite);
     if (!connection.isOpen())
-        return connection.error();
+        return connection.cause();
     QSqlDatabase db = connection.database();
     QStringList names;
     for (const SettingsField& field : fields)

@@ -11,6 +11,11 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
 using CliTestSupport::run;
 using PdfTestSupport::fs;
 using PdfTestSupport::pdfText;
@@ -162,3 +167,43 @@ TEST(CliPdf, TaxAndCompanyCarPrintsNameTheirPerson) {
     ASSERT_EQ(car.status, 0) << car.err;
     EXPECT_TRUE(pdfText(carPdf).contains("For: Thandi Mokoena")) << pdfText(carPdf).toStdString();
 }
+
+/// A folder or a FIFO where a database is named: said to be one, before SQLite could wait on it.
+struct NotADatabaseFile {
+    const char* name;
+    const char* option;
+    bool fifo;
+    int status;
+    const char* said;
+};
+
+class CliDatabaseFileTest : public ::testing::TestWithParam<NotADatabaseFile> {};
+
+TEST_P(CliDatabaseFileTest, IsSaidToBeWhatItIs) {
+    TestProgramFolder folder;
+    const NotADatabaseFile& c = GetParam();
+    const std::string named = folder.file("named.db").toStdString();
+    if (c.fifo)
+        ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0);
+    else
+        ASSERT_TRUE(std::filesystem::create_directory(named));
+    const auto result = run({"paye", "--period", "monthly", "--salary", "30000", "--pdf",
+                             folder.file("x.pdf").toStdString(), c.option, named},
+                            fs(folder.path()));
+    EXPECT_EQ(result.status, c.status) << result.err;
+    EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("does not exist"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(CliPdf, CliDatabaseFileTest,
+                         ::testing::Values(NotADatabaseFile{"ReportDbFolder", "--report-db", false,
+                                                            1, "is a folder, not a database file"},
+                                           NotADatabaseFile{"ReportDbFifo", "--report-db", true, 1,
+                                                            "is not a regular file"},
+                                           NotADatabaseFile{"SettingsFolder", "--settings", false,
+                                                            2,
+                                                            "is a folder, not a settings database"},
+                                           NotADatabaseFile{"SettingsFifo", "--settings", true, 2,
+                                                            "is not a regular file"}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 using namespace ReportTestSupport;
 
@@ -145,4 +146,52 @@ TEST_P(ScheduleStart, WithRoomForItsFirstRowsStaysWhereItIs) {
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains("ScheduleheadingMonthCapitalRow1100.00Row2200.00Row3"));
     EXPECT_TRUE(pages[1].startsWith("MonthCapitalRow")) << "the headings again on page 2";
+}
+
+namespace {
+
+/// A fleet of company cars as the company car window prints it: a block of two tables a car.
+PrintJob fleet(short cars) {
+    PrintJob job;
+    job.reportFile = "compcar.rpt";
+    job.title = "Company cars";
+    job.table = "compcartotals";
+    job.record = {{"CarCount", cars}};
+    job.rowTable = "compcar";
+    for (short car = 1; car <= cars; ++car)
+        job.rows.push_back({{"CarNum", car},
+                            {"CMVMaxNum", cars},
+                            {"CCRegNumber", "CA " + std::to_string(car)},
+                            {"CCPrice", 200000.0 + car}});
+    return job;
+}
+
+} // namespace
+
+// The lists of a long report are all moved in one edit, each where the moves above it take it:
+// on every page of a fleet each car's two tables (its heading, its figures) stand whole.
+TEST(ReportPages, EveryTableOfALongFleetStandsWholeOnItsPage) {
+    TestProgramFolder folder;
+    const QString pdf = folder.file("fleet.pdf");
+    ASSERT_EQ(
+        ReportRenderer::renderPrintPdf(fleet(60), folder.path(), folder.reportDatabase(), pdf),
+        QString());
+    const QStringList pages = pagesOf(pdf);
+    ASSERT_GT(pages.size(), 10);
+    int cars = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QString& text = pages.at(page);
+        const auto count = [&text](const char* words) { return text.count(QLatin1String(words)); };
+        // The heading's first and last lines, the figures' first and last.
+        EXPECT_EQ(count("Vehicle"), count("Price(inclVAT)")) << "page " << page + 1;
+        EXPECT_EQ(count("Endmileage"), count("Weekly")) << "page " << page + 1;
+        if (count("Weekly") > 0)
+            EXPECT_LT(text.indexOf(QLatin1String("Endmileage")),
+                      text.indexOf(QLatin1String("Weekly")))
+                << "page " << page + 1 << " starts with the figures of a car of the page before";
+        cars += int(count("Vehicle"));
+    }
+    EXPECT_EQ(cars, 60);
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Totalsover60vehicle(s)")))
+        << pages.last().toStdString();
 }

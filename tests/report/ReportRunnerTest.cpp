@@ -158,8 +158,52 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TestProgramFolder& f, ReportRunner&) {
                     execSql(f.reportDatabase(), {"ALTER TABLE snaptax DROP COLUMN \"TAXCOM4/2\""});
                 },
-                [](const TestProgramFolder&) { return QStringLiteral("\"TAXCOM4/2_g0\""); }}),
+                [](const TestProgramFolder&) { return QStringLiteral("\"TAXCOM4/2_g0\""); }},
+        // A layout that cannot be one prints nothing: not a blank or a garbled page.
+        Failure{"EmptyReportFile",
+                [](TestProgramFolder& f, ReportRunner&) { writeFile(f.file("snaptep.rpt"), ""); },
+                [](const TestProgramFolder& f) { return f.file("snaptep.rpt") + " is empty"; }},
+        Failure{"BinaryReportFile",
+                [](TestProgramFolder& f, ReportRunner&) {
+                    QFile file(f.file("snaptep.rpt"));
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    file.write(QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0<html>",
+                                          15));
+                },
+                [](const TestProgramFolder& f) {
+                    return f.file("snaptep.rpt") + " is not a report layout";
+                }},
+        Failure{
+            "HalfCutReportFile",
+            [](TestProgramFolder& f, ReportRunner&) {
+                QFile file(f.file("snaptep.rpt"));
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                const QByteArray whole = file.readAll();
+                // Cut between two tags, past the layout's first figures.
+                const qsizetype cut = whole.indexOf("</tr>", whole.size() / 2) + 5;
+                ASSERT_GT(cut, 5);
+                ASSERT_TRUE(file.resize(cut));
+            },
+            [](const TestProgramFolder& f) { return f.file("snaptep.rpt") + " is cut short"; }}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ReportRunnerTest, APrintWhoseLayoutShowsNoneOfItsTableIsRefusedNamingTheLayout) {
+    // A layout of another print: it names the table of the loans, not the ZovorAzi's.
+    writeFile(folder.file("snaptep.rpt"), "<html><body>{{#Loans}}{{Num1}}{{/Loans}}</body></html>");
+    PrintJob job;
+    job.reportFile = "snaptep.rpt";
+    job.table = "snaptax";
+    job.record = zovorAziRecord();
+    messages.expectMessages();
+    EXPECT_FALSE(runner.print(job));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.first().icon, MessageIcon::Error);
+    EXPECT_TRUE(messages.lastText().contains(folder.file("snaptep.rpt")))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().contains("snaptax")) << messages.lastText().toStdString();
+    EXPECT_EQ(openPreviews(), 0);
+}
 
 TEST_F(ReportRunnerTest, WithoutAPrinterTheUserIsToldAndOfferedThePreview) {
     ReportPrinter::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });

@@ -3,8 +3,15 @@
 #include "report/ReportTestSupport.h"
 #include "support/TestProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
 
 using namespace ReportTestSupport;
 
@@ -140,6 +147,89 @@ TEST_F(ReportStoreTest, EveryValueKindIsStoredWithItsType) {
               QVariantList{"integerreal"});
     EXPECT_EQ(values("SELECT TPName FROM traveldeduction"),
               QVariantList{QString::fromUtf8("O'Brien \"Jo\" – Ná")});
+}
+
+/// A report data database made unusable in one way, and what the message must say of it.
+struct DatabaseFault {
+    const char* name;
+    std::function<void(const QString& path)> spoil;
+    const char* said;
+};
+
+/// Overwrites `bytes` of the file at `offset`.
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class ReportStoreFaultTest : public ::testing::TestWithParam<DatabaseFault> {};
+
+TEST_P(ReportStoreFaultTest, ThePrintNamesTheCauseNotAMissingTable) {
+    TestProgramFolder folder;
+    const QString path = folder.reportDatabase();
+    GetParam().spoil(path);
+    PrintJob job;
+    job.table = "snaptax";
+    job.record = zovorAziRecord();
+    QString error;
+    const auto tables = ReportStore(path).writeAndRead(
+        &job, [](const QStringList& names) { return names; }, error);
+    EXPECT_FALSE(tables.has_value());
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(error.contains(GetParam().said)) << error.toStdString();
+    EXPECT_FALSE(error.contains("no table")) << error.toStdString();
+    EXPECT_FALSE(error.contains("does not exist")) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportStore, ReportStoreFaultTest,
+    ::testing::Values(
+        DatabaseFault{"NoDatabaseFile",
+                      [](const QString& path) { overwrite(path, 0, QByteArray(16, 'x')); },
+                      "is not a database file"},
+        // The header stays whole, the page of the table list is spoilt.
+        DatabaseFault{"Damaged",
+                      [](const QString& path) { overwrite(path, 100, QByteArray(400, '\xff')); },
+                      "is damaged"},
+        DatabaseFault{"AFolder",
+                      [](const QString& path) {
+                          ASSERT_TRUE(QFile::remove(path));
+                          ASSERT_TRUE(QDir().mkdir(path));
+                      },
+                      "is a folder, not a database file"},
+        DatabaseFault{"AFifo",
+                      [](const QString& path) {
+                          ASSERT_TRUE(QFile::remove(path));
+                          ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                      },
+                      "is not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportStoreLocked, ALockedDatabaseIsWaitedForThenSaidToBeLocked) {
+    TestProgramFolder folder;
+    const QString path = folder.reportDatabase();
+    QString error;
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "locked-report-db-holder");
+        holder.setDatabaseName(path);
+        ASSERT_TRUE(holder.open());
+        QSqlQuery lock(holder);
+        ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
+        PrintJob job;
+        job.table = "snaptax";
+        job.record = zovorAziRecord();
+        const auto tables = ReportStore(path).writeAndRead(
+            &job, [](const QStringList& names) { return names; }, error);
+        EXPECT_FALSE(tables.has_value());
+        lock.exec("ROLLBACK");
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("locked-report-db-holder");
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(error.contains("locked by another program (busy)")) << error.toStdString();
+    EXPECT_FALSE(error.contains("no table")) << error.toStdString();
 }
 
 } // namespace
