@@ -197,5 +197,5 @@ PackageCase::Run PackageCase::run(Working* working) const {
     if (!stop.text.empty())
         return {{}, stop.title.empty() ? stop.text : stop.title + ": " + stop.text};
     // Nothing to work: what a freshly loaded window shows after Calculate.
-    return {PackageCalculation::resultsAfterStop(input, PackageResult{}), {}};
+    return {PackageCalculation::resultsAfterStop(input, PackageResult{}, working), {}};
 }

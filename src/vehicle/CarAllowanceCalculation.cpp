@@ -1,6 +1,7 @@
 #include "vehicle/CarAllowanceCalculation.h"
 
 #include "vehicle/TravelAllowanceClaim.h"
+#include "vehicle/TravelClaimWorking.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ CarAllowanceOutcome CalculateCarAllowance(const TravelAllowanceRecord& record, i
         return {calculated, calculated, false};
     }
     if (current.vehicleValue == 0 || current.periodDays == 0 || current.businessKmKept == 0) {
-        return {current, withDeemedResultsCleared(current), true};
+        const TravelAllowanceRecord shown = withDeemedResultsCleared(current);
+        if (working)
+            TravelClaimWorking::deemedNotWorked(*working, shown);
+        return {current, shown, true};
     }
     const TravelAllowanceRecord calculated = CalcDeemedCostClaim(current, year, working);
     return {calculated, calculated, false};
