@@ -42,7 +42,12 @@ namespace {
     "characters:\n"                                                                                \
     "a line break in a cell (a quote left open) is refused. An error names the row, its line "     \
     "and\n"                                                                                        \
-    "the column, and exits 2 with no output file written.\n"
+    "the column, and exits 2 with no output file written.\n"                                       \
+    "A line holds at most 65536 bytes and a cell at most 4096; a longer one is refused, naming\n"  \
+    "its line, before any more of it is read. A text cell (a description, a registration) that\n"  \
+    "starts with =, +, -, @, a tab or a carriage return, or their full-width forms, is written\n"  \
+    "with a single quote before it, so that a spreadsheet shows it as text; reading, such a\n"     \
+    "quote before one of them is taken off again, so the text reads back as it was given.\n"
 
 constexpr const char* kTax =
     R"(trelvan-calc tax --income R [--age N] [--pdf FILE [--name TEXT] [--report-db FILE]]
@@ -115,7 +120,8 @@ Inputs (rand for the period; 0 when not given):
   --beneficiaries N  beneficiary-months when annual, beneficiaries when monthly
   --employee-fund R --employer-fund R   used while the fund percentage is 0
   --medical-deductions R                gross-up only
-  --other-expense DESCRIPTION=AMOUNT    up to four times
+  --other-expense DESCRIPTION=AMOUNT    up to four times; a description of at most 255
+                     characters, one line of text
 Standing choices (default: the Setup record of Settings.db or --settings FILE, else the 2023
 figures; the gross-up windows' 27.5 % rule does not apply to these):
   --employee-fund-percent % --employer-fund-percent % --employee-uif % --employer-uif %

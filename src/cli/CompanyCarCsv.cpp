@@ -37,10 +37,12 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {"CCRegNumber", TextColumn{&CompanyCarRecord::CCRegNumber, 10}},
-    {"CCMake", TextColumn{&CompanyCarRecord::CCMake, 25}},
-    {"CCModel", TextColumn{&CompanyCarRecord::CCModel, 25}},
-    {"YearOfManfact", TextColumn{&CompanyCarRecord::YearOfManfact, 25}},
+    {"CCRegNumber",
+     TextColumn{&CompanyCarRecord::CCRegNumber, CompanyCarRecord::kLongestRegistration}},
+    {"CCMake", TextColumn{&CompanyCarRecord::CCMake, CompanyCarRecord::kLongestDescription}},
+    {"CCModel", TextColumn{&CompanyCarRecord::CCModel, CompanyCarRecord::kLongestDescription}},
+    {"YearOfManfact",
+     TextColumn{&CompanyCarRecord::YearOfManfact, CompanyCarRecord::kLongestDescription}},
     {"CCPrice", &CompanyCarRecord::CCPrice},
     {"MaintIncluded", &CompanyCarRecord::MaintIncluded},
     {"BussMilage", &CompanyCarRecord::BussMilage},

@@ -43,6 +43,20 @@ std::vector<std::size_t> headerColumns(const CsvBatch& batch,
     return columns;
 }
 
+/// A row's cells, trimmed, one after another: the text cells through the rule that keeps them
+/// text in a spreadsheet, the others (numbers, dates, words) as they are.
+void appendRow(std::string& out, const std::vector<std::string_view>& cells,
+               const std::vector<std::size_t>& textPlaces) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        if (std::find(textPlaces.begin(), textPlaces.end(), i) != textPlaces.end())
+            CsvCell::appendText(out, cells[i]);
+        else
+            CsvCell::append(out, cells[i]);
+    }
+}
+
 } // namespace
 
 std::size_t run(CsvBatch& batch, const CsvInputFile& input, OutputBuffer* output) {
@@ -57,9 +71,17 @@ std::size_t run(CsvBatch& batch, const CsvInputFile& input, OutputBuffer* output
             scratch.clear();
     };
 
+    // A record past the longest line is refused where it starts, before any of it is used.
+    const auto tooLong = [](const std::string& where) {
+        return UsageError(where + ": longer than " + std::to_string(CsvReader::kLongestLine) +
+                          " bytes, the most a line holds (is a line end or a quote missing?)");
+    };
+
     std::string_view raw;
     std::vector<std::string_view> cells;
     if (!reader.next(raw, cells)) {
+        if (reader.tooLong())
+            throw tooLong(file + " header (line 1)");
         if (reader.readFailed())
             throw UsageError(file + " could not be read");
         throw UsageError(file + " is empty (it needs a header row)");
@@ -82,14 +104,14 @@ std::size_t run(CsvBatch& batch, const CsvInputFile& input, OutputBuffer* output
     }
 
     std::size_t rows = 0;
+    const auto where = [&] {
+        return file + " row " + std::to_string(rows) + " (line " +
+               std::to_string(reader.lineNumber()) + ")";
+    };
     while (reader.next(raw, cells)) {
         if (CsvCell::isBlank(raw))
             continue;
         ++rows;
-        const auto where = [&] {
-            return file + " row " + std::to_string(rows) + " (line " +
-                   std::to_string(reader.lineNumber()) + ")";
-        };
         // A column by its name, or by its place when the row runs beyond the header.
         const auto column = [&](std::size_t i) {
             return ", column " + (i < columns.size() ? std::string(known[columns[i]].name)
@@ -112,13 +134,26 @@ std::size_t run(CsvBatch& batch, const CsvInputFile& input, OutputBuffer* output
             throw UsageError(where() + column(columns.size()) + ": beyond the header's " +
                              count(columns.size(), "column") + " (the row has " +
                              count(cells.size(), "cell") + ")");
-        for (std::string_view& cell : cells)
-            cell = CsvCell::trimmed(cell);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            cells[i] = CsvCell::trimmed(cells[i]);
+            if (cells[i].size() > CsvCell::kLongestCell)
+                throw UsageError(where() + column(i) + ": longer than " +
+                                 std::to_string(CsvCell::kLongestCell) +
+                                 " bytes, the most a cell holds");
+        }
+        bool formula = false;
         for (const std::size_t i : textPlaces) {
+            cells[i] = CsvCell::readText(cells[i]);
             if (const auto problem = CsvCell::problem(cells[i]))
                 throw UsageError(where() + column(i) + ": " + *problem);
+            formula = formula || CsvCell::quotedAsText(cells[i]);
         }
-        out.append(raw);
+        // The row goes out as it was read, unless a text cell would start a formula (or reads
+        // as one that does): then cell by cell, each text cell as a spreadsheet shows it as text.
+        if (formula)
+            appendRow(out, cells, textPlaces);
+        else
+            out.append(raw);
         try {
             batch.row(cells, out);
         } catch (const InputError& error) {
@@ -128,6 +163,10 @@ std::size_t run(CsvBatch& batch, const CsvInputFile& input, OutputBuffer* output
         }
         out += '\n';
         written();
+    }
+    if (reader.tooLong()) {
+        ++rows;
+        throw tooLong(where());
     }
     if (reader.readFailed())
         throw UsageError(file + " could not be read to its end");

@@ -2,6 +2,8 @@
 
 #include "cli/Utf8Text.h"
 
+#include <algorithm>
+
 namespace CsvCell {
 
 void append(std::string& out, std::string_view text) {
@@ -16,6 +18,51 @@ void append(std::string& out, std::string_view text) {
         out += c;
     }
     out += '"';
+}
+
+bool startsFormula(std::string_view text) {
+    if (text.empty())
+        return false;
+    switch (text.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        break;
+    }
+    // U+FF1D, U+FF0B, U+FF0D and U+FF20, the full-width forms, are EF BC 9D, 8B, 8D and A0.
+    if (text.size() < 3 || text[0] != '\xEF' || text[1] != '\xBC')
+        return false;
+    const char last = text[2];
+    return last == '\x9D' || last == '\x8B' || last == '\x8D' || last == '\xA0';
+}
+
+bool quotedAsText(std::string_view text) {
+    // Quotes before a formula's start: one more is written, and one is taken off on reading.
+    const std::size_t quotes = std::min(text.find_first_not_of('\''), text.size());
+    return startsFormula(text.substr(quotes));
+}
+
+void appendText(std::string& out, std::string_view text) {
+    if (!quotedAsText(text)) {
+        append(out, text);
+        return;
+    }
+    std::string shown;
+    shown.reserve(text.size() + 1);
+    shown += '\'';
+    shown.append(text);
+    append(out, shown);
+}
+
+std::string_view readText(std::string_view cell) {
+    if (cell.size() > 1 && cell.front() == '\'' && quotedAsText(cell.substr(1)))
+        cell.remove_prefix(1);
+    return cell;
 }
 
 std::optional<std::string> problem(std::string_view cell) {

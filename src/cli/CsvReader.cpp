@@ -7,7 +7,10 @@
 
 namespace {
 
+/// What is read at a time. A record that is not whole in the buffer is at most kLongestLine
+/// bytes, moved to the front before the next read, so the buffer never grows.
 constexpr std::size_t kBlock = std::size_t{1} << 20;
+static_assert(CsvReader::kLongestLine < kBlock / 2, "a record and a block fit the buffer");
 
 /// The place of the first `c` in data[from, to), or `to` when there is none.
 std::size_t find(const char* data, std::size_t from, std::size_t to, char c) {
@@ -39,8 +42,6 @@ bool CsvReader::fill() {
         m_end -= m_begin;
         m_begin = 0;
     }
-    if (m_end + kBlock / 2 > m_buffer.size())
-        m_buffer.resize(m_buffer.size() * 2);
     const std::size_t got = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
     m_end += got;
     if (got == 0) {
@@ -52,6 +53,13 @@ bool CsvReader::fill() {
 }
 
 bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells) {
+    if (m_tooLong)
+        return false;
+    const auto refuse = [this] {
+        m_tooLong = true;
+        m_recordLine = m_line + 1;
+        return false;
+    };
     std::size_t scan = m_begin;
     bool inQuotes = false;
     bool quoted = false; // whether the record holds a quote at all
@@ -89,6 +97,8 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
             const char* start = data + m_begin;
             if (length > 0 && start[length - 1] == '\r')
                 --length;
+            if (length > kLongestLine)
+                return refuse();
             raw = std::string_view(start, length);
             m_begin = stop < m_end ? stop + 1 : stop;
             m_recordLine = m_line + 1;
@@ -102,6 +112,9 @@ bool CsvReader::next(std::string_view& raw, std::vector<std::string_view>& cells
             return true;
         }
         const std::size_t consumed = i - m_begin;
+        // No line end yet: a record already past the limit (and its "\r") is not read on.
+        if (consumed > kLongestLine + 1)
+            return refuse();
         if (!fill()) {
             scan = m_begin + consumed;
             continue; // m_eof is now set: hand out what is left

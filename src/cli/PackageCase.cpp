@@ -5,6 +5,7 @@
 #include "cli/InputError.h"
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
+#include "cli/Utf8Text.h"
 #include "common/FieldLimits.h"
 #include "package/PackageCalculation.h"
 
@@ -134,11 +135,15 @@ void PackageCase::set(Field field, std::string_view text) {
         if (equals == std::string_view::npos)
             throw UsageError(EchoText::quoted(text) + " is not DESCRIPTION=AMOUNT");
         // The description is printed on one line of the package's print.
-        if (const auto problem = CsvCell::problem(text.substr(0, equals)))
+        const std::string_view description = text.substr(0, equals);
+        if (const auto problem = CsvCell::problem(description))
             throw UsageError("the description: " + *problem);
+        if (*Utf8Text::characters(description) > OtherExpense::kLongestDescription)
+            throw UsageError("the description: longer than " +
+                             std::to_string(OtherExpense::kLongestDescription) + " characters");
         auto& expense = in.otherExpenses[otherExpenses];
         expense.amount = amount(text.substr(equals + 1));
-        expense.description = std::string(text.substr(0, equals));
+        expense.description = std::string(description);
         ++otherExpenses;
         break;
     }
@@ -197,5 +202,5 @@ PackageCase::Run PackageCase::run(Working* working) const {
     if (!stop.text.empty())
         return {{}, stop.title.empty() ? stop.text : stop.title + ": " + stop.text};
     // Nothing to work: what a freshly loaded window shows after Calculate.
-    return {PackageCalculation::resultsAfterStop(input, PackageResult{}), {}};
+    return {PackageCalculation::resultsAfterStop(input, PackageResult{}, working), {}};
 }

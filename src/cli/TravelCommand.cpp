@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr std::size_t kCarNameLength = 25;
+constexpr std::size_t kCarNameLength = TravelAllowanceRecord::kLongestCarName;
 
 /// The whole-number inputs of the window's fields, by option name.
 struct NumberOption {
@@ -89,8 +89,8 @@ TravelAllowanceRecord recordOf(const CommandLine& options) {
     if (const auto name = options.value("car-name")) {
         const auto length = Utf8Text::characters(*name);
         if (!length || *length > kCarNameLength)
-            throw UsageError("--car-name: " + EchoText::quoted(*name) +
-                             " is not text of at most 25 characters");
+            throw UsageError("--car-name: " + EchoText::quoted(*name) + " is not text of at most " +
+                             std::to_string(kCarNameLength) + " characters");
         record.carName = *name;
     }
     for (const NumberOption& option : kNumbers)

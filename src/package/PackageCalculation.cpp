@@ -70,7 +70,7 @@ void forwardTotals(const PackageInput& in, PackageResult& r) {
 } // namespace
 
 PackageResult PackageCalculation::resultsAfterStop(const PackageInput& in,
-                                                   const PackageResult& kept) {
+                                                   const PackageResult& kept, Working* working) {
     PackageResult r = kept;
     r.direction = in.direction;
     r.period = in.period;
@@ -88,6 +88,8 @@ PackageResult PackageCalculation::resultsAfterStop(const PackageInput& in,
         r.fundWarning = false;
         forwardTotals(in, r);
     }
+    if (working)
+        PackageWorking::afterStop(*working, in, r);
     return r;
 }
 

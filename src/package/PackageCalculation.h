@@ -29,7 +29,10 @@ public:
     /// gross salary or take-home pay and the total cost to the company derived afresh from
     /// them and the inputs as they now stand. The once-off car cost is never shown then; the
     /// gross-up windows judge the fund warning on the kept values, the forward windows hide it.
-    static PackageResult resultsAfterStop(const PackageInput& input, const PackageResult& kept);
+    /// With a `working`, the figures shown are written there, the total cost to the company
+    /// last: the working of a required net or package of 0 is never empty.
+    static PackageResult resultsAfterStop(const PackageInput& input, const PackageResult& kept,
+                                          Working* working = nullptr);
 
 private:
     PackageOutcome grossUp(const PackageInput& input, const StandingChoices2023& choices,

@@ -236,3 +236,40 @@ void PackageWorking::answers(const PackageResult& r) const {
     m_w.add("totalCostToCompany", {"Total cost to the company"}, r.totalCostToCompany, U::Rand,
             R::Sum, {"package", "employerFund", "employerUif", "skillsLevy", "employerCarCost"});
 }
+
+void PackageWorking::afterStop(Working& w, const PackageInput& in, const PackageResult& r) {
+    const bool grossUp = in.direction == PackageDirection::GrossUp;
+    w.add(grossUp ? "requiredNet" : "package", {grossUp ? "Net salary required" : "Total package"},
+          in.requiredNetOrPackage, U::Rand);
+    w.add("employeeMedical", {"Employee's medical aid contributions"}, in.employeeMedical, U::Rand);
+    w.add("employerMedical", {"Employer's medical aid contributions"}, in.employerMedical, U::Rand);
+    w.add("otherFringeBenefits", {"Other taxable fringe benefits"}, in.otherTaxableFringeBenefits,
+          U::Rand);
+    w.add("otherExpenses", {"Other expenses"}, in.otherExpensesTotal(), U::Rand);
+    w.add("employerCarCost", {"Employer's cost of the car"}, in.employerCarCost, U::Rand);
+    w.add("employeeFund", {"Employee's fund contribution, as it stands"}, r.employeeFund, U::Rand);
+    w.add("employerFund", {"Employer's fund contribution, as it stands"}, r.employerFund, U::Rand);
+    w.add("medicalDeductions",
+          {grossUp ? "Medical deductions (65 and older only)" : "Medical deductions (none)"},
+          r.medicalDeductions, U::Rand);
+    // Nothing was worked: the figures of the last calculation stand (0 when there was none).
+    w.add("employeeUif", {"UIF of the employee, as last worked out"}, r.employeeUif, U::Rand);
+    w.add("employerUif", {"UIF of the employer, as last worked out"}, r.employerUif, U::Rand);
+    w.add("skillsLevy", {"Skills development levy, as last worked out"}, r.skillsLevy, U::Rand);
+    w.add("taxDeduction", {"Tax deduction, as last worked out"}, r.taxDeduction, U::Rand);
+    if (grossUp) {
+        w.add("grossSalary", {"Gross salary"}, r.grossSalary, U::Rand, R::Sum,
+              {"requiredNet", "medicalDeductions", "employeeUif", "taxDeduction", "employeeMedical",
+               "otherExpenses", "employeeFund"});
+        w.add("totalCostToCompany", {"Total cost to the company"}, r.totalCostToCompany, U::Rand,
+              R::Sum,
+              {"grossSalary", "employerMedical", "employerUif", "skillsLevy", "employerCarCost",
+               "employerFund"});
+        return;
+    }
+    w.add("takeHomePay", {"Take-home pay"}, r.takeHomePay, U::Rand, R::Difference,
+          {"package", "employeeMedical", "otherFringeBenefits", "employeeFund", "medicalDeductions",
+           "employeeUif", "taxDeduction", "employerMedical", "employerFund", "otherExpenses"});
+    w.add("totalCostToCompany", {"Total cost to the company"}, r.totalCostToCompany, U::Rand,
+          R::Sum, {"package", "employerFund", "employerUif", "skillsLevy", "employerCarCost"});
+}

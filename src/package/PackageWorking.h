@@ -38,6 +38,12 @@ public:
     /// pay, and the total cost to the company.
     void answers(const PackageResult& r) const;
 
+    /// The working of what a window shows after a calculation that stopped (a required net or
+    /// package of 0): the inputs the totals are made from, the working values kept from the
+    /// last calculation, then the gross salary or take-home pay, the total cost to the company
+    /// last, as `shown` holds them.
+    static void afterStop(Working& working, const PackageInput& input, const PackageResult& shown);
+
 private:
     void fund(std::string_view key, std::string_view baseKey, double percentage,
               double value) const;

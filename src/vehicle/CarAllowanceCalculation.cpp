@@ -2,6 +2,7 @@
 
 #include "common/EntryRules.h"
 #include "vehicle/TravelAllowanceClaim.h"
+#include "vehicle/TravelClaimWorking.h"
 
 #include <optional>
 
@@ -82,7 +83,10 @@ CarAllowanceOutcome CalculateCarAllowance(const TravelAllowanceRecord& record, i
         return {calculated, calculated, false, std::nullopt, {}};
     }
     if (current.vehicleValue == 0 || current.periodDays == 0 || current.businessKmKept == 0) {
-        return {current, withDeemedResultsCleared(current), true, std::nullopt, {}};
+        const TravelAllowanceRecord shown = withDeemedResultsCleared(current);
+        if (working)
+            TravelClaimWorking::deemedNotWorked(*working, shown);
+        return {current, shown, true, std::nullopt, {}};
     }
     const TravelAllowanceRecord calculated = CalcDeemedCostClaim(current, year, working);
     return {calculated, calculated, false, std::nullopt, {}};

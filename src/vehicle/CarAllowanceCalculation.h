@@ -16,7 +16,8 @@ inline constexpr const char* kBusinessAboveTotal =
 /// The car allowance window's Calculate: sets the period's days from the window's dates (end -
 /// start + 1, both day serials) and runs the method the record chooses. The deemed method runs
 /// only with a vehicle value, a day count and kept business kilometres; without one of them
-/// every deemed result shows 0 and no working is written. The actual-cost method always runs.
+/// every deemed result shows 0, and the working holds the figures that decide it and the
+/// claim of 0. The actual-cost method always runs.
 /// Inputs that are no figures of a claim (a negative amount, a closing reading below the
 /// opening one, more business kilometres than the distance) are refused: the outcome carries
 /// the message and the field, with every result at 0.

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 /// One company car of an employee: what was typed for it and the results the calculation keeps.
 struct CompanyCarRecord {
+    /// The longest registration number, and make, model or year of manufacture, in characters:
+    /// what the window's fields and trelvan-calc's columns take.
+    static constexpr std::size_t kLongestRegistration = 10;
+    static constexpr std::size_t kLongestDescription = 25;
+
     std::string CCRegNumber;
     std::string CCMake;
     std::string CCModel;

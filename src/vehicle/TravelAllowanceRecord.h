@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 /// Inputs and results of one travel (car) allowance claim. It lives in the shared calculation
 /// state for the whole run, so the car allowance window shows what was typed when it reopens.
 struct TravelAllowanceRecord {
+    /// The longest car name, in characters: what the window's field and trelvan-calc take.
+    static constexpr std::size_t kLongestCarName = 25;
+
     // Inputs.
     std::string carName;  ///< description of the car, up to 25 characters
     short recordKept = 0; ///< 1: actual-cost method, 0: deemed-cost method

@@ -85,6 +85,20 @@ void deemedClaim(Working& w, const TravelAllowanceRecord& r, const DeemedCost& r
     cap(w, limit, r.deductionClaim, r.allowanceReceived != 0);
 }
 
+void deemedNotWorked(Working& w, const TravelAllowanceRecord& r) {
+    w.add("periodDays", {"Days of the period"}, r.periodDays, U::Days);
+    w.add("vehicleValue", {"Value of the vehicle"}, r.vehicleValue, U::Rand);
+    w.add("openingKm", {"Opening odometer reading"}, r.openingKm, U::Kilometres);
+    w.add("closingKm", {"Closing odometer reading"}, r.closingKm, U::Kilometres);
+    w.add("businessKmKept", {"Business kilometres kept in a logbook"}, r.businessKmKept,
+          U::Kilometres);
+    w.add("allowanceReceived", {"Travel allowance received"}, r.allowanceReceived, U::Rand);
+    w.add("deductionClaim",
+          {"Deduction claim: none, the deemed cost is worked only with a vehicle value, days in "
+           "the period and business kilometres kept"},
+          r.deductionClaim, U::Rand);
+}
+
 void actualCosts(Working& w, const TravelAllowanceRecord& r) {
     w.add("fuelOil", {"Fuel and oil"}, r.fuelOil, U::Rand);
     w.add("repairsMaintenance", {"Repairs and maintenance"}, r.repairsMaintenance, U::Rand);

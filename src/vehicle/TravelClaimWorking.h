@@ -21,6 +21,10 @@ void deemedClaim(Working& working, const TravelAllowanceRecord& record, const De
                  double fixedPerKmFullYear, double fixedPerKm, double claimBeforeCap, double cap,
                  const TaxYear2023& year);
 
+/// The deemed-cost method without a vehicle value, a day count or kept business kilometres:
+/// nothing is worked, so the figures that decide it and the claim of 0 the window shows.
+void deemedNotWorked(Working& working, const TravelAllowanceRecord& shown);
+
 /// The actual-cost method's costs; then, with readings, the business share of the costs, or,
 /// without them, the private use deemed from the vehicle value; the claim and its cap.
 void actualCosts(Working& working, const TravelAllowanceRecord& record);

@@ -1,6 +1,9 @@
 #include "CliTestSupport.h"
+#include "cli/CsvCell.h"
+#include "cli/CsvReader.h"
 #include "cli/PackageOptions.h"
 #include "cli/PayeOptions.h"
+#include "package/OtherExpense.h"
 
 #include <gtest/gtest.h>
 
@@ -39,4 +42,19 @@ TEST(CommandHelp, TheOverviewPointsToTheCommandsHelpAndTheBlankLineRule) {
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("trelvan-calc CMD --help"), std::string::npos);
     EXPECT_NE(result.out.find("A blank line (empty, or spaces"), std::string::npos);
+}
+
+TEST(CommandHelp, TheBatchCommandsSayTheirLimitsAndTheQuoteBeforeAFormula) {
+    const std::string line = "A line holds at most " + std::to_string(CsvReader::kLongestLine) +
+                             " bytes and a cell at most " + std::to_string(CsvCell::kLongestCell) +
+                             ";";
+    for (const char* command : {"paye", "package", "compcar"}) {
+        const std::string help = run({command, "--help"}).out;
+        EXPECT_NE(help.find(line), std::string::npos) << command;
+        EXPECT_NE(help.find("with a single quote before it"), std::string::npos) << command;
+    }
+    EXPECT_NE(run({"package", "--help"})
+                  .out.find("a description of at most " +
+                            std::to_string(OtherExpense::kLongestDescription) + "\n"),
+              std::string::npos);
 }

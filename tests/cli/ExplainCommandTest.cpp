@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -98,6 +99,8 @@ TEST_P(ExplainCommand, TheWorkingComesOutAgainAndEndsInTheResult) {
     for (std::string& argument : arguments)
         if (argument == "CARS")
             argument = folder.write("cars.csv", kCars).string();
+        else if (argument == "BARE")
+            argument = folder.write("bare.csv", "CCRegNumber\nAAA111\n").string();
     const auto plain = run(arguments);
     ASSERT_EQ(plain.status, 0) << plain.err;
     arguments.push_back("--explain");
@@ -109,6 +112,12 @@ TEST_P(ExplainCommand, TheWorkingComesOutAgainAndEndsInTheResult) {
     ASSERT_TRUE(answer.has_value()) << c.answerKey << "\n" << plain.out;
     const Working working = workingOf(explained.out);
     EXPECT_THAT(WorkingFaults(working, *answer), IsEmpty()) << WorkingListing(working);
+    // Never only an answer: the figures it was made from come first, the given ones among them.
+    EXPECT_GE(working.lines().size(), 2u) << WorkingListing(working);
+    EXPECT_TRUE(
+        std::any_of(working.lines().begin(), working.lines().end(),
+                    [](const WorkingLine& line) { return line.rule == WorkingRule::Given; }))
+        << WorkingListing(working);
     EXPECT_EQ(withoutWorking(explained.out), plain.out);
 }
 
@@ -185,6 +194,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "deductionClaim"},
         ExplainCase{"compcar_carries_every_car",
                     {"compcar", "--cars", "CARS", "--actual-3802", "90000"},
+                    "totalAdjustment"},
+        // Nothing to work with: the working still holds what was given and the answer.
+        ExplainCase{"tax_of_nothing", {"tax", "--income", "0"}, "taxCommitment"},
+        ExplainCase{"paye_of_nothing", {"paye", "--period", "monthly"}, "totalTaxDeduction"},
+        ExplainCase{"paye_annual_of_nothing", {"paye", "--period", "annual"}, "paye"},
+        ExplainCase{"package_grossup_of_a_net_of_zero",
+                    {"package", "--direction", "grossup", "--period", "monthly", "--net", "0",
+                     "--employee-medical", "2000", "--employer-medical", "500"},
+                    "totalCostToCompany"},
+        ExplainCase{"package_forward_of_a_package_of_zero",
+                    {"package", "--direction", "forward", "--period", "annual", "--net", "0",
+                     "--employee-medical", "2000", "--employer-car-cost", "1000", "--other-expense",
+                     "Union fees=1200"},
+                    "totalCostToCompany"},
+        ExplainCase{"loan_of_nothing", {"loan"}, "repayment"},
+        ExplainCase{"loan_principal_of_nothing", {"loan", "--solve", "principal"}, "principal"},
+        ExplainCase{"loan_period_of_nothing", {"loan", "--solve", "period"}, "period"},
+        ExplainCase{"loan_rate_of_nothing", {"loan", "--solve", "rate"}, "rate"},
+        ExplainCase{"amortise_of_one_month",
+                    {"amortise", "--principal", "1", "--period", "1", "--rate", "1"},
+                    "repayment",
+                    {"loan", "--principal", "1", "--period", "1", "--rate", "1"}},
+        ExplainCase{"buster_of_nothing", {"buster"}, "totalSavings"},
+        ExplainCase{"compare_of_nothing", {"compare"}, "totalInterest"},
+        ExplainCase{"inflation_of_nothing", {"inflation"}, "futureCost"},
+        ExplainCase{"daily_balance_of_one_day",
+                    {"daily-balance", "--start", "01/03/2022", "--end", "01/03/2022"},
+                    "interest"},
+        ExplainCase{"travel_deemed_without_business_km",
+                    {"travel", "--vehicle-value", "300000", "--opening-km", "10000", "--closing-km",
+                     "40000", "--allowance", "120000"},
+                    "deductionClaim"},
+        ExplainCase{"travel_of_nothing", {"travel"}, "deductionClaim"},
+        ExplainCase{
+            "travel_actual_costs_of_nothing", {"travel", "--record-kept", "yes"}, "deductionClaim"},
+        ExplainCase{"compcar_of_a_bare_car",
+                    {"compcar", "--cars", "BARE", "--actual-3802", "0"},
                     "totalAdjustment"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -213,13 +259,6 @@ TEST(ExplainCommand, AFigureBetweenCentsKeepsWhatTheNextLineNeeds) {
     EXPECT_THAT(result.out, HasSubstr("\"value\": 344.262295082,"));
     EXPECT_THAT(result.out, HasSubstr("\"value\": 125655.737705,"));
     EXPECT_THAT(result.out, HasSubstr("\"value\": 125656,"));
-}
-
-TEST(ExplainCommand, ANetOfZeroWorksNothingOut) {
-    const auto result =
-        run({"package", "--direction", "forward", "--period", "annual", "--net", "0", "--explain"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_THAT(result.out, HasSubstr("\"working\": []\n}\n"));
 }
 
 TEST(ExplainCommand, CsvOutputsAreTheSameWithOrWithoutIt) {

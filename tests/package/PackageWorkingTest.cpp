@@ -95,3 +95,30 @@ TEST(PackageWorking, AStoppedCalculationWritesNothing) {
                      .ok());
     EXPECT_TRUE(working.empty());
 }
+
+TEST(PackageWorking, ANetOrPackageOfZeroShowsTheFiguresItsResultsAreMadeFrom) {
+    // The window keeps the working values of its last calculation; trelvan-calc keeps none.
+    const PackageResult kept =
+        PackageCalculation{}
+            .calculate(everything(grossUp(PackagePeriod::Month, 30000), 1), yearChoices())
+            .result();
+    for (const PackageInput& in :
+         {everything(grossUp(PackagePeriod::Month, 0), 1), grossUp(PackagePeriod::Annual, 0),
+          everything(forward(PackagePeriod::Month, 0), 1), forward(PackagePeriod::Annual, 0)}) {
+        for (const PackageResult& last : {PackageResult{}, kept}) {
+            Working working;
+            const PackageResult shown = PackageCalculation::resultsAfterStop(in, last, &working);
+            EXPECT_EQ(shown.totalCostToCompany,
+                      PackageCalculation::resultsAfterStop(in, last).totalCostToCompany);
+            EXPECT_THAT(WorkingFaults(working, shown.totalCostToCompany), IsEmpty())
+                << WorkingListing(working);
+            const bool up = in.direction == PackageDirection::GrossUp;
+            const WorkingLine* given = working.find(up ? "requiredNet" : "package");
+            ASSERT_NE(given, nullptr) << WorkingListing(working);
+            EXPECT_EQ(given->value, 0);
+            const WorkingLine* answer = working.find(up ? "grossSalary" : "takeHomePay");
+            ASSERT_NE(answer, nullptr) << WorkingListing(working);
+            EXPECT_DOUBLE_EQ(answer->value, up ? shown.grossSalary : shown.takeHomePay);
+        }
+    }
+}

@@ -78,12 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
                          withoutFuelAndMaintenance(actual(0, 0, 0, 0))}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CarAllowanceWorking, ADeemedClaimThatCannotRunWritesNothing) {
-    Working working;
-    const CarAllowanceOutcome outcome = CalculateCarAllowance(
-        deemed(0, 0, 40000, 20000, 0), kFirstDay, kLastDay, TaxYear2023::standard(), &working);
-    EXPECT_TRUE(outcome.deemedSkipped);
-    EXPECT_TRUE(working.empty());
+TEST(CarAllowanceWorking, ADeemedClaimThatCannotRunShowsWhatItLacksAndAClaimOfZero) {
+    const struct {
+        TravelAllowanceRecord record;
+        int endDate;
+        const char* lacking;
+    } cases[] = {
+        {deemed(0, 0, 40000, 20000, 0), kLastDay, "vehicleValue"},
+        {deemed(300000, 10000, 40000, 0, 120000), kLastDay, "businessKmKept"},
+        {deemed(300000, 10000, 40000, 20000, 0), kFirstDay - 1, "periodDays"},
+    };
+    for (const auto& c : cases) {
+        Working working;
+        const CarAllowanceOutcome outcome = CalculateCarAllowance(
+            c.record, kFirstDay, c.endDate, TaxYear2023::standard(), &working);
+        EXPECT_TRUE(outcome.deemedSkipped);
+        EXPECT_THAT(WorkingFaults(working, outcome.shown.deductionClaim), IsEmpty())
+            << WorkingListing(working);
+        const WorkingLine* lacking = working.find(c.lacking);
+        ASSERT_NE(lacking, nullptr) << WorkingListing(working);
+        EXPECT_EQ(lacking->value, 0);
+        EXPECT_EQ(working.lines().back().key, "deductionClaim");
+    }
 }
 
 namespace {

@@ -35,7 +35,6 @@ constexpr int kFieldWidth = 104;
 constexpr int kSetupFieldWidth = 90;
 /// The warning line moves the buttons down by 6 060 − 5 760 twips.
 const int kWarningLineHeight = Twips::toPixels(6060 - 5760);
-constexpr int kLongestDescription = 255; // the print record's text fields
 
 QString indexed(const char* name, std::size_t index) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
@@ -157,7 +156,7 @@ void PackageWindow::buildOtherExpenses() {
     for (std::size_t i = 0; i < m_input.otherExpenses.size(); ++i) {
         auto* description = new QLineEdit(this);
         description->setObjectName(indexed("txtOtherDet", i));
-        description->setMaxLength(kLongestDescription);
+        description->setMaxLength(static_cast<int>(OtherExpense::kLongestDescription));
         description->setPlaceholderText(QStringLiteral("Description"));
         connect(description, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             m_input.otherExpenses[i].description = text.toStdString();

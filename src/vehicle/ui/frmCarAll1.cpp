@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kCarNameLength = 25;
+constexpr int kCarNameLength = static_cast<int>(TravelAllowanceRecord::kLongestCarName);
 constexpr int kFieldWidth = 110;
 
 /// The record field each input silgEdit1 to silgEdit11 writes.

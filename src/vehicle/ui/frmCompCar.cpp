@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int kRegistrationLength = 10;
-constexpr int kDescriptionLength = 25;
+constexpr int kRegistrationLength = static_cast<int>(CompanyCarRecord::kLongestRegistration);
+constexpr int kDescriptionLength = static_cast<int>(CompanyCarRecord::kLongestDescription);
 
 /// The result fields of the car on screen, in the order the pass fills them.
 const char* const kResultFields[] = {"numCCMonths",         "numPrivateDistance",
