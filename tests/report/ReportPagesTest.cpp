@@ -185,10 +185,11 @@ TEST(ReportPages, EveryTableOfALongFleetStandsWholeOnItsPage) {
         // The heading's first and last lines, the figures' first and last.
         EXPECT_EQ(count("Vehicle"), count("Price(inclVAT)")) << "page " << page + 1;
         EXPECT_EQ(count("Endmileage"), count("Weekly")) << "page " << page + 1;
-        if (count("Weekly") > 0)
+        if (count("Weekly") > 0) {
             EXPECT_LT(text.indexOf(QLatin1String("Endmileage")),
                       text.indexOf(QLatin1String("Weekly")))
                 << "page " << page + 1 << " starts with the figures of a car of the page before";
+        }
         cars += int(count("Vehicle"));
     }
     EXPECT_EQ(cars, 60);
