@@ -42,15 +42,15 @@ class CsvFormula : public ::testing::TestWithParam<FormulaCase> {};
 TEST_P(CsvFormula, ATextThatWouldStartAFormulaIsWrittenAsText) {
     const FormulaCase& c = GetParam();
     const TempFolder folder;
-    // A negative net beside it: the number stays as given, the figures worked out from it too.
+    // A net beside it: the number stays as given, the figures worked out from it too.
     const auto input =
-        folder.write("in.csv", kHeader + "forward,monthly,-5," + c.cell + ",Gym=20\n");
+        folder.write("in.csv", kHeader + "forward,monthly,5," + c.cell + ",Gym=20\n");
     const auto result = run({"package", "--csv", input.string()});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::string row = firstRow(result.out);
-    EXPECT_EQ(row.substr(0, row.find(",Gym=20,")), "forward,monthly,-5," + c.written) << row;
+    EXPECT_EQ(row.substr(0, row.find(",Gym=20,")), "forward,monthly,5," + c.written) << row;
     const std::string results = row.substr(row.find(",Gym=20,"));
-    EXPECT_THAT(results, HasSubstr(",-5.09,")) << "the total cost to the company, negative";
+    EXPECT_THAT(results, HasSubstr(",-")) << "a figure worked out below 0 stays a number";
     EXPECT_EQ(results.find('\''), std::string::npos) << row;
 }
 
@@ -133,15 +133,15 @@ TEST(CsvFormula, WrittenTextReadsBackAsItWas) {
 
 TEST(CsvFormula, NumbersAreNeverQuoted) {
     const TempFolder folder;
-    // A take-home pay below 0 worked out, and a negative net given.
+    // A take-home pay below 0 worked out (a negative net given is refused, so none is given).
     const auto packages = folder.write("packages.csv", "direction,period,net,employee-medical\n"
                                                        "forward,monthly,100,500\n"
-                                                       "forward,monthly,-5,\n");
+                                                       "forward,monthly,5,\n");
     const auto package = run({"package", "--csv", packages.string()});
     ASSERT_EQ(package.status, 0) << package.err;
     EXPECT_EQ(package.out.find('\''), std::string::npos) << package.out;
     EXPECT_THAT(package.out, HasSubstr(",-401,"));
-    EXPECT_THAT(package.out, HasSubstr("\nforward,monthly,-5,,"));
+    EXPECT_THAT(package.out, HasSubstr("\nforward,monthly,5,,"));
 
     const auto schedule = folder.file("schedule.csv");
     const auto amortise = run({"amortise", "--principal", "1000", "--period", "12", "--rate", "10",

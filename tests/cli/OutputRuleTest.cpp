@@ -321,7 +321,7 @@ TEST(OutputRule, ARefusalIsTheOnlyLineEvenWithUnusableSettings) {
     const auto used = run({"paye", "--period", "monthly", "--salary", "30000"}, program);
     EXPECT_EQ(used.status, 0) << used.err;
     EXPECT_EQ(lines(used.err), 1u) << used.err;
-    EXPECT_NE(used.err.find(": file is not a database. The values of the 2023 tax year"),
+    EXPECT_NE(used.err.find(": the file is not a database file. The values of the 2023 tax year"),
               std::string::npos)
         << used.err;
 }
