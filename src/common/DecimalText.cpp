@@ -126,7 +126,10 @@ std::optional<double> wholeText(std::string_view text) {
     const Reading reading = scan(text);
     if (!reading.readToTheEnd() || !reading.hasDigit)
         return std::nullopt;
-    return valueOf(reading);
+    const double value = valueOf(reading);
+    if (value == std::numeric_limits<double>::max() || value == -std::numeric_limits<double>::max())
+        return std::nullopt; // the whole part ran past the largest double
+    return value;
 }
 
 } // namespace DecimalText

@@ -52,7 +52,8 @@ Reading scan(std::string_view text);
 double valueOf(const Reading& reading);
 
 /// The number a text holds when the whole text is one number with at least one digit ("30 000,50"
-/// is 30000.5); no value otherwise ("", "-", "1,500.00", "12abc").
+/// is 30000.5); no value otherwise ("", "-", "1,500.00", "12abc", or digits too many for a
+/// double).
 std::optional<double> wholeText(std::string_view text);
 
 } // namespace DecimalText
