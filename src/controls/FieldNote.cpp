@@ -1,8 +1,11 @@
 #include "controls/FieldNote.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -25,8 +28,17 @@ QColor FieldNote::markColour() {
     return {255, 214, 214};
 }
 
-FieldNote::FieldNote(QWidget* field) : QObject(field), m_field(field) {
+FieldNote::FieldNote(QLineEdit* field) : QObject(field), m_field(field) {
     field->installEventFilter(this);
+    // Moving the caret or the selection (an arrow, Home, Backspace, a click) ends the hold.
+    connect(field, &QLineEdit::cursorPositionChanged, this, [this] { m_holding = false; });
+    connect(field, &QLineEdit::selectionChanged, this, [this] { m_holding = false; });
+}
+
+bool FieldNote::typesCharacter(const QKeyEvent& key) {
+    const bool command =
+        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && !key.text().isEmpty() && key.text().front().isPrint();
 }
 
 FieldNote::~FieldNote() {
@@ -43,7 +55,8 @@ QWidget* FieldNote::host() const {
     return host;
 }
 
-void FieldNote::tell(const QString& text) {
+void FieldNote::tell(const QString& text, bool holdTyping) {
+    m_holding = holdTyping;
     QWidget* on = host();
     if (on == m_field)
         return; // a field alone in its own window has nowhere beside it
@@ -77,6 +90,7 @@ void FieldNote::tell(const QString& text) {
 }
 
 void FieldNote::clear() {
+    m_holding = false;
     if (m_label)
         m_label->hide();
     if (!m_shown)
@@ -109,6 +123,18 @@ void FieldNote::place() {
 bool FieldNote::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_field && m_shown) {
         switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (m_holding && typesCharacter(*key)) {
+                QApplication::beep();
+                return true;
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                clear();
+                return true; // seen: the next Return presses the default button
+            }
+            break;
+        }
         case QEvent::FocusOut:
             if (leavesField(static_cast<QFocusEvent*>(event)->reason()))
                 clear();

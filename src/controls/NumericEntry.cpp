@@ -33,13 +33,6 @@ bool selectsOnEntry(Qt::FocusReason reason) {
     return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason;
 }
 
-// A key that types a character into the text (not a command with Ctrl, not an access key).
-bool typesCharacter(const QKeyEvent& key) {
-    const bool command =
-        key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return !command && !key.text().isEmpty() && key.text().front().isPrint();
-}
-
 // The character of `text` at `at` as a note quotes it (a surrogate pair whole).
 QString quotedCharacter(const QString& text, qsizetype at) {
     const qsizetype length = at + 1 < text.size() && text.at(at).isHighSurrogate() ? 2 : 1;
@@ -84,7 +77,7 @@ private:
             [field = m_field, refused = m_field->m_refused, refusal = m_field->m_refusal] {
                 field->m_refused = refused;
                 field->m_refusal = refusal;
-                field->tellRefusal();
+                field->tellRefusal(false);
             },
             Qt::QueuedConnection);
         m_field->m_refused.reset();
@@ -102,8 +95,6 @@ NumericEntry::NumericEntry(Kind kind, QWidget* parent)
     setValidator(new LimitGuard(this));
     m_note = new FieldNote(this);
     connect(m_note, &FieldNote::shownChanged, this, &NumericEntry::updateLook);
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_holding = false; });
-    connect(this, &QLineEdit::selectionChanged, this, [this] { m_holding = false; });
     connect(this, &QLineEdit::textChanged, this, &NumericEntry::readText);
     showValue();
 }
@@ -218,8 +209,8 @@ bool NumericEntry::canHold(double number) const {
 bool NumericEntry::event(QEvent* event) {
     // Events sent to the field while it handles one (input method queries) are part of it:
     // only the outermost one tells a refused edit.
-    const bool typing =
-        event->type() == QEvent::KeyPress && typesCharacter(*static_cast<QKeyEvent*>(event));
+    const bool typing = event->type() == QEvent::KeyPress &&
+                        FieldNote::typesCharacter(*static_cast<QKeyEvent*>(event));
     if (m_eventDepth == 0) {
         m_refused.reset();
         m_refusal.clear();
@@ -229,12 +220,12 @@ bool NumericEntry::event(QEvent* event) {
         QScopedValueRollback depth(m_eventDepth, m_eventDepth + 1);
         handled = QLineEdit::event(event);
     }
-    if (m_eventDepth == 0 && tellRefusal() && typing)
-        m_holding = true;
+    if (m_eventDepth == 0)
+        tellRefusal(typing);
     return handled;
 }
 
-bool NumericEntry::tellRefusal() {
+void NumericEntry::tellRefusal(bool typed) {
     // A refused keystroke or paste is told once the edit is over: the window answers a limit
     // with its message, and the text stays as it was before the keystroke. A character the
     // field cannot take is told at the field: the note beside it says which and why, the field
@@ -245,15 +236,14 @@ bool NumericEntry::tellRefusal() {
         m_refusal.clear();
         QApplication::beep();
         emit rangeError(attempted);
-        return false;
+        return;
     }
     if (m_refusal.isEmpty())
-        return false;
+        return;
     const QString refusal = m_refusal;
     m_refusal.clear();
     QApplication::beep();
-    m_note->tell(refusal);
-    return true;
+    m_note->tell(refusal, typed);
 }
 
 void NumericEntry::keyPressEvent(QKeyEvent* event) {
@@ -262,25 +252,6 @@ void NumericEntry::keyPressEvent(QKeyEvent* event) {
     const bool alt = event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
     if (alt && !event->text().isEmpty() && event->text().front().isPrint()) {
         event->ignore();
-        return;
-    }
-    // After a refused keystroke the characters typed on are held back too, so what is left
-    // is never joined into another figure ("3o0000" stays 3, not 30000; 30000,50 in a
-    // whole-rand field stays 30000): the clerk sees the note and corrects the text. Moving the
-    // caret or the selection (an arrow, Home, Backspace, a click) or leaving the field ends
-    // the hold.
-    if (m_holding && typesCharacter(*event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
-    // Return or Enter just after a refused keystroke is taken as seen: the note goes and
-    // nothing is calculated, so a clerk who typed on without looking ("3o0000" and Enter) is
-    // not given the figure of what was left. The next Return calculates.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_note->isShown()) {
-        m_note->clear();
-        event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -293,7 +264,6 @@ void NumericEntry::focusInEvent(QFocusEvent* event) {
 }
 
 void NumericEntry::focusOutEvent(QFocusEvent* event) {
-    m_holding = false;
     QLineEdit::focusOutEvent(event);
     if (!leavesField(event->reason()) || m_leaving)
         return;

@@ -109,8 +109,9 @@ private:
     /// Why the field cannot hold `text` (the note it shows); empty when it can, but for its
     /// limits.
     QString refusalOf(const QString& text) const;
-    /// Tells a refused edit: the range event, or the note beside the field; true for a note.
-    bool tellRefusal();
+    /// Tells a refused edit: the range event, or the note beside the field (holding back what
+    /// is typed on when the refusal was `typed`).
+    void tellRefusal(bool typed);
     void readText(const QString& text);
     double asKind(double number) const;
     void showValue();
@@ -131,5 +132,4 @@ private:
     mutable QString m_refusal; // an edit brought a character the field cannot take: why
     int m_eventDepth = 0;      // events being handled, one inside another
     FieldNote* m_note = nullptr;
-    bool m_holding = false; // a typed character was refused: the characters typed on are too
 };
