@@ -129,6 +129,11 @@ bool FieldNote::eventFilter(QObject* watched, QEvent* event) {
                 QApplication::beep();
                 return true;
             }
+            // Any other key but Shift and its kind (an arrow, End, Backspace) ends the hold.
+            const int pressed = key->key();
+            if (pressed != Qt::Key_Shift && pressed != Qt::Key_Control && pressed != Qt::Key_Alt &&
+                pressed != Qt::Key_Meta && pressed != Qt::Key_AltGr)
+                m_holding = false;
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 clear();
                 return true; // seen: the next Return presses the default button

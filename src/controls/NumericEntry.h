@@ -23,7 +23,7 @@
 /// keystroke, and a paste holding one is refused whole, with a beep and a note beside the field
 /// that says which character and why (FieldNote); the field is marked while the note shows,
 /// and the text and the cursor stay as they were; the characters typed on after the refused
-/// one are held back as well, until the caret or the selection moves or the field is left: the text
+/// one are held back as well (FieldNote), until another key, a click or leaving the field: the text
 /// always reads as all it shows, and what is left is never joined into another figure
 /// ("3o0000" stays 3, never 30000). Alt with a letter is
 /// left to the window's access keys and types nothing. Entered by the keyboard (Tab, a window

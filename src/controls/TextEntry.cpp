@@ -13,8 +13,8 @@ class TextEntry::Guard : public QValidator {
 public:
     explicit Guard(TextEntry* field) : QValidator(field), m_field(field) {}
 
-    State validate(QString& text, int& cursor) const override {
-        const QString refusal = m_field->refusalOf(text, cursor);
+    State validate(QString& text, int&) const override {
+        const QString refusal = m_field->refusalOf(text);
         if (refusal.isEmpty())
             return Acceptable;
         m_field->m_refusal = refusal;
@@ -37,8 +37,7 @@ private:
     TextEntry* m_field;
 };
 
-TextEntry::TextEntry(int longest, QWidget* parent)
-    : QLineEdit(parent), m_longest(longest) {
+TextEntry::TextEntry(int longest, QWidget* parent) : QLineEdit(parent), m_longest(longest) {
     m_note = new FieldNote(this);
     setValidator(new Guard(this));
     connect(m_note, &FieldNote::shownChanged, this, &TextEntry::updateLook);
@@ -58,16 +57,14 @@ void TextEntry::describe(const QString& takes) {
     setAccessibleDescription(takes);
 }
 
-QString TextEntry::quotedAddition(const QString& text, int cursor) const {
-    const bool oneCharacter = text.size() == this->text().size() + 1 && cursor > 0;
-    return oneCharacter ? u'"' + text.mid(cursor - 1, 1) + u'"' : QStringLiteral("The text");
+QString TextEntry::quotedAddition() const {
+    return m_typed.isEmpty() ? QStringLiteral("The text") : u'"' + m_typed + u'"';
 }
 
-QString TextEntry::refusalOf(const QString& text, int cursor) const {
+QString TextEntry::refusalOf(const QString& text) const {
     if (text.size() <= m_longest)
         return {};
-    return quotedAddition(text, cursor) +
-           QStringLiteral(" refused: up to %1 characters").arg(m_longest);
+    return quotedAddition() + QStringLiteral(" refused: up to %1 characters").arg(m_longest);
 }
 
 void TextEntry::tell(const QString& note) {
@@ -77,15 +74,19 @@ void TextEntry::tell(const QString& note) {
 bool TextEntry::event(QEvent* event) {
     const bool typing = event->type() == QEvent::KeyPress &&
                         FieldNote::typesCharacter(*static_cast<QKeyEvent*>(event));
-    if (m_eventDepth == 0)
+    if (m_eventDepth == 0) {
         m_refusal.clear();
+        m_typed = typing ? static_cast<QKeyEvent*>(event)->text() : QString();
+    }
     bool handled = false;
     {
         QScopedValueRollback depth(m_eventDepth, m_eventDepth + 1);
         handled = QLineEdit::event(event);
     }
-    if (m_eventDepth == 0 && m_note)
+    if (m_eventDepth == 0 && m_note) {
+        m_typed.clear();
         tellRefusal(typing);
+    }
     return handled;
 }
 

@@ -26,12 +26,12 @@ public:
     bool isMarkedRefused() const;
 
 protected:
-    /// Why the field cannot hold `text`, the text an edit would leave with the cursor at
-    /// `cursor` (the note it shows); empty when it can.
-    virtual QString refusalOf(const QString& text, int cursor) const;
-    /// What an edit that leaves `text` with the cursor at `cursor` brought, quoted for a
-    /// note: the one character typed ("\"6\""), or "The text" for more.
-    QString quotedAddition(const QString& text, int cursor) const;
+    /// Why the field cannot hold `text`, the text an edit would leave (the note it shows);
+    /// empty when it can.
+    virtual QString refusalOf(const QString& text) const;
+    /// What the edit being made brought, quoted for a note: the character typed ("\"6\""), or
+    /// "The text" for a paste.
+    QString quotedAddition() const;
     /// Shows a note beside the field, the field marked, until it is left again.
     void tell(const QString& note);
     /// Sets the tooltip that tells what the field takes.
@@ -48,5 +48,6 @@ private:
     int m_longest;
     mutable QString m_refusal; // an edit the field refused: why, not yet told
     int m_eventDepth = 0;      // events being handled, one inside another
+    QString m_typed;           // the character a keystroke being handled types
     FieldNote* m_note = nullptr;
 };

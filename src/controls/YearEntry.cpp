@@ -13,14 +13,14 @@ QString YearEntry::takes() const {
     return QStringLiteral("a year from %1 to %2").arg(m_earliest).arg(m_latest);
 }
 
-QString YearEntry::refusalOf(const QString& text, int cursor) const {
+QString YearEntry::refusalOf(const QString& text) const {
     for (const QChar c : text)
         if (c < u'0' || c > u'9')
             return u'"' + QString(c) + QStringLiteral("\" refused: ") + takes() +
                    QStringLiteral(", four digits");
     if (YearText::canBecomeYear(text.toStdString(), m_earliest, m_latest))
         return {};
-    return quotedAddition(text, cursor) + QStringLiteral(" refused: ") + takes() +
+    return quotedAddition() + QStringLiteral(" refused: ") + takes() +
            QStringLiteral(", four digits");
 }
 

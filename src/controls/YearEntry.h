@@ -16,7 +16,7 @@ public:
     int latest() const { return m_latest; }
 
 protected:
-    QString refusalOf(const QString& text, int cursor) const override;
+    QString refusalOf(const QString& text) const override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
