@@ -79,15 +79,8 @@ bool isBlank(char32_t c) {
     switch (c) {
     case U' ':
     case U'\t':
-    case U'\n':
-    case U'\v':
-    case U'\f':
-    case U'\r':
-    case U'\u0085':
     case U'\u00a0':
     case U'\u1680':
-    case U'\u2028':
-    case U'\u2029':
     case U'\u202f':
     case U'\u205f':
     case U'\u3000':

@@ -18,8 +18,9 @@ constexpr bool isSeparator(char32_t c) {
     return c == U'.' || c == U',';
 }
 
-/// A blank an amount may hold: ASCII white space and the Unicode spaces (the no-break and the
-/// thin space that formatted amounts pasted from elsewhere carry).
+/// A blank an amount may hold: the space, the tab and the Unicode spaces (the no-break and the
+/// thin space that formatted amounts pasted from elsewhere carry). A line break is none: an
+/// amount is one line.
 bool isBlank(char32_t c);
 
 /// Why the reading stopped before the end of the text.

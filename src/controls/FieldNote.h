@@ -19,8 +19,9 @@ class QWidget;
 /// until the user leaves the field or the field hides, so the clerk who typed on cannot miss
 /// it. After a refused keystroke the characters typed on are held back too, so what is left is
 /// never joined into another text ("3o0000" stays 3, never 30000; "19x5" stays 19), until
-/// another key is pressed, the caret or the selection moves or the field is left. Return or Enter while the note shows
-/// takes it away and presses nothing (no calculation on what was left); the next one does.
+/// another key is pressed, the caret or the selection moves or the field is left. Return or Enter
+/// while the note shows takes it away and presses nothing (no calculation on what was left); the
+/// next one does.
 class FieldNote : public QObject {
     Q_OBJECT
 public:

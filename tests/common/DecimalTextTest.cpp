@@ -24,6 +24,7 @@ TEST(DecimalText, ReadsAnAmountWrittenWithThePointOrTheCommaAndBlanks) {
         {"-", std::nullopt},
         {"", std::nullopt},
         {"3o0000", std::nullopt},
+        {"1\n2", std::nullopt}, // an amount is one line
         {"30\xa0"
          "000",
          std::nullopt}, // a stray byte, no UTF-8 blank
