@@ -269,7 +269,8 @@ Company Car window's Print works them out.
 
 Options:
   --cars FILE        the cars (required): the header names the company car fields CCRegNumber,
-                     CCMake, CCModel, YearOfManfact (text), CCPrice, EndMileage, StartMileage,
+                     CCMake, CCModel (text), YearOfManfact (four digits, up to the year the
+                     tax year ends in, or empty), CCPrice, EndMileage, StartMileage,
                      TotalDistance, BusDistance, ActualExpEmployee, FuelReimbEmployer,
                      EmpPaidInsurance, EmpPaidLicence, EmpPaidMaintenance, FB3802ThisCar (whole
                      numbers), MaintIncluded, BussMilage, SARSTable (0 or 1), CCStartDate,
@@ -333,6 +334,11 @@ const char* overview() {
            "object of its results; --explain adds the key working, the steps that made them\n"
            "(never to a CSV output). `trelvan-calc CMD --help` gives a command's options, their\n"
            "defaults and its output keys.\n"
+           "\n"
+           "Numbers are read as the windows' fields read them: the decimal separator is the\n"
+           "point or the comma (30000.50 and 30000,50 are the same amount), blanks may group the\n"
+           "digits (\"30 000,50\", quoted), and a second separator (1,500.00) is refused. In a\n"
+           "CSV file a cell with a comma is quoted.\n"
            "\n"
            "Output files (--pdf, --out, --csv-out): a regular file is written whole or not at\n"
            "all and keeps its permissions (a new one follows the umask); a device or a FIFO\n"

@@ -7,7 +7,9 @@
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
 #include "cli/Utf8Text.h"
+#include "common/DaySerial.h"
 #include "common/FieldLimits.h"
+#include "common/YearText.h"
 #include "taxcore/TaxYear2023.h"
 #include "vehicle/VehicleDateChecks.h"
 
@@ -26,10 +28,14 @@ struct TextColumn {
     std::string CompanyCarRecord::*field;
     std::size_t longest;
 };
+/// The year of manufacture: a year, as the window's year field takes it, or nothing.
+struct YearColumn {
+    std::string CompanyCarRecord::*field;
+};
 using NumberColumn = double CompanyCarRecord::*;
 using FlagColumn = short CompanyCarRecord::*;
 using DateColumn = int CompanyCarRecord::*;
-using Target = std::variant<TextColumn, NumberColumn, FlagColumn, DateColumn>;
+using Target = std::variant<TextColumn, YearColumn, NumberColumn, FlagColumn, DateColumn>;
 
 struct Column {
     std::string_view name;
@@ -41,8 +47,7 @@ const Column kColumns[] = {
      TextColumn{&CompanyCarRecord::CCRegNumber, CompanyCarRecord::kLongestRegistration}},
     {"CCMake", TextColumn{&CompanyCarRecord::CCMake, CompanyCarRecord::kLongestDescription}},
     {"CCModel", TextColumn{&CompanyCarRecord::CCModel, CompanyCarRecord::kLongestDescription}},
-    {"YearOfManfact",
-     TextColumn{&CompanyCarRecord::YearOfManfact, CompanyCarRecord::kLongestDescription}},
+    {"YearOfManfact", YearColumn{&CompanyCarRecord::YearOfManfact}},
     {"CCPrice", &CompanyCarRecord::CCPrice},
     {"MaintIncluded", &CompanyCarRecord::MaintIncluded},
     {"BussMilage", &CompanyCarRecord::BussMilage},
@@ -69,6 +74,14 @@ void setCell(CompanyCarRecord& car, const Target& target, std::string_view value
             throw UsageError(EchoText::quoted(value) + " is not text of at most " +
                              std::to_string(text->longest) + " characters");
         car.*(text->field) = std::string(value);
+    } else if (const auto* year = std::get_if<YearColumn>(&target)) {
+        // No car is made after the year in which the tax year ends.
+        const int latest = DaySerial::toYmd(TaxYear2023::standard().lastDay).year;
+        const int earliest = FieldLimits::kEarliestYearOfManufacture;
+        if (!value.empty() && !YearText::isYear(value, earliest, latest))
+            throw UsageError(EchoText::quoted(value) + " is not a year from " +
+                             std::to_string(earliest) + " to " + std::to_string(latest));
+        car.*(year->field) = std::string(value);
     } else if (const auto* number = std::get_if<NumberColumn>(&target)) {
         const auto largest = static_cast<long>(FieldLimits::kLargestAmount);
         car.** number = static_cast<double>(NumberText::parseWhole(value, -largest, largest));

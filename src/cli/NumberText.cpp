@@ -64,11 +64,20 @@ bool readNumber(std::string_view text, double& value) {
     std::size_t decimals = 0;
     if (detail::readPlainDecimal(text, value, decimals))
         return true;
-    if (text.empty() || !(isDigit(text.front()) || text.front() == '-' || text.front() == '.'))
+    if (text.empty())
         return false;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
+    if (error == std::errc{} && end == text.data() + text.size())
+        return std::isfinite(value);
+    if (error == std::errc::result_out_of_range)
+        return false;
+    // Not the library's number: an amount as the windows read it ("30000,50", "30 000,50").
+    const std::optional<double> amount = DecimalText::wholeText(text);
+    if (!amount)
+        return false;
+    value = *amount;
+    return true;
 }
 
 // 10^0 to 10^19, as whole numbers.

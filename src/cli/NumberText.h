@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DecimalText.h"
 #include "common/ResultFields.h"
 #include "common/Rounding.h"
 
@@ -13,8 +14,11 @@
 /// without stream overhead.
 namespace NumberText {
 
-/// A finite decimal number ("1234.5", "-3", "+2", "1e3"); surrounding blanks are allowed. No
-/// value for anything else (empty text, letters, "nan", "inf", trailing characters).
+/// A finite decimal number ("1234.5", "-3", "+2", "1e3"); surrounding blanks are allowed. An
+/// amount as the windows' fields read it reads the same here (DecimalText): the decimal comma
+/// as the point ("30000,50" is 30000.5) and blanks between the digits ("30 000,50"). No value
+/// for anything else (empty text, letters, "nan", "inf", a second decimal separator as in
+/// "1,500.00", trailing characters).
 std::optional<double> parseNumber(std::string_view text);
 
 namespace detail {
@@ -24,11 +28,12 @@ inline bool isDigit(char c) {
 }
 
 // The value of a plain decimal as the figures of a payroll are written ("-1234.56": a sign,
-// digits, a point and digits), when its digits make a whole number up to 2^53: that whole number
-// and the power of ten are both exact doubles, so their quotient is the correctly rounded value,
-// the very double from_chars gives; `decimals` is the number of digits after the point. False
-// for any other text, which the full reading then reads. (A bool and out values rather than an
-// optional: the optional makes the compiler store and reload the double, a stall on every cell.)
+// digits, a point or a comma and digits), when its digits make a whole number up to 2^53: that
+// whole number and the power of ten are both exact doubles, so their quotient is the correctly
+// rounded value, the very double from_chars gives; `decimals` is the number of digits after the
+// point. False for any other text, which the full reading then reads. (A bool and out values rather
+// than an optional: the optional makes the compiler store and reload the double, a stall on every
+// cell.)
 inline bool readPlainDecimal(std::string_view text, double& value, std::size_t& decimals) {
     // At most 17 digits (with a sign and a point, 19 characters): below 10^17, no overflow.
     constexpr std::size_t kLongest = 19;
@@ -46,7 +51,7 @@ inline bool readPlainDecimal(std::string_view text, double& value, std::size_t& 
     if (p == wholeStart)
         return false; // no digit before the point (".5", "-", a letter)
     decimals = 0;
-    if (p != end && *p == '.') {
+    if (p != end && DecimalText::isSeparator(static_cast<unsigned char>(*p))) {
         const char* const fractionStart = ++p;
         for (; p != end && isDigit(*p); ++p)
             digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');

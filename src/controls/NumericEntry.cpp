@@ -1,6 +1,7 @@
 #include "controls/NumericEntry.h"
 
 #include "common/Rounding.h"
+#include "controls/FieldNote.h"
 #include "controls/TextNumber.h"
 
 #include <QApplication>
@@ -32,6 +33,12 @@ bool selectsOnEntry(Qt::FocusReason reason) {
     return reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// The character of `text` at `at` as a note quotes it (a surrogate pair whole).
+QString quotedCharacter(const QString& text, qsizetype at) {
+    const qsizetype length = at + 1 < text.size() && text.at(at).isHighSurrogate() ? 2 : 1;
+    return u'"' + text.mid(at, length) + u'"';
+}
+
 } // namespace
 
 /// Refuses an edit whose text the field cannot hold: a character that is no part of a number
@@ -45,19 +52,38 @@ public:
     State validate(QString& text, int&) const override {
         if (m_field->m_showingValue)
             return Acceptable; // the value through the mask, always within the limits
-        const bool signNoNumberHas = m_field->m_minimum >= 0 && text.contains(u'-');
-        if (!TextNumber::isNumberText(text) || signNoNumberHas) {
-            m_field->m_refusedCharacter = true;
+        const QString refusal = m_field->refusalOf(text);
+        if (!refusal.isEmpty()) {
+            m_field->m_refusal = refusal;
+            tellLater();
             return Invalid;
         }
         const double number = m_field->asKind(TextNumber::read(text));
         if (m_field->canHold(number))
             return Acceptable;
         m_field->m_refused = number;
+        tellLater();
         return Invalid;
     }
 
 private:
+    // An edit made outside the field's own events (a paste from its context menu, or by the
+    // program) is told once the event that made it is over.
+    void tellLater() const {
+        if (m_field->m_eventDepth != 0)
+            return;
+        QMetaObject::invokeMethod(
+            m_field,
+            [field = m_field, refused = m_field->m_refused, refusal = m_field->m_refusal] {
+                field->m_refused = refused;
+                field->m_refusal = refusal;
+                field->tellRefusal(false);
+            },
+            Qt::QueuedConnection);
+        m_field->m_refused.reset();
+        m_field->m_refusal.clear();
+    }
+
     NumericEntry* m_field;
 };
 
@@ -67,6 +93,8 @@ NumericEntry::NumericEntry(Kind kind, QWidget* parent)
     : QLineEdit(parent), m_kind(kind), m_mask(defaultMask(kind)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new LimitGuard(this));
+    m_note = new FieldNote(this);
+    connect(m_note, &FieldNote::shownChanged, this, &NumericEntry::updateLook);
     connect(this, &QLineEdit::textChanged, this, &NumericEntry::readText);
     showValue();
 }
@@ -126,6 +154,50 @@ void NumericEntry::setHighlight(const QColor& colour) {
     updateLook();
 }
 
+QString NumericEntry::note() const {
+    return m_note->text();
+}
+
+bool NumericEntry::isMarkedRefused() const {
+    return m_note->isShown();
+}
+
+QString NumericEntry::refusalOf(const QString& text) const {
+    // The first character the field cannot take, and why.
+    const DecimalText::Reading reading = TextNumber::scan(text);
+    qsizetype at = text.size();
+    QString why;
+    const auto consider = [&](qsizetype position, const QString& reason) {
+        if (position >= 0 && position < at) {
+            at = position;
+            why = reason;
+        }
+    };
+    if (m_minimum >= 0)
+        consider(text.indexOf(u'-'), QStringLiteral("the figure cannot be negative"));
+    if (!reading.readToTheEnd()) {
+        using Stop = DecimalText::Stop;
+        const bool whole = m_kind == Kind::Long;
+        QString reason = QStringLiteral("digits and one decimal comma or point only");
+        if (reading.stop == Stop::SecondSeparator)
+            reason = QStringLiteral("one decimal comma or point only");
+        else if (reading.stop == Stop::MisplacedSign)
+            reason = QStringLiteral("a sign goes before the digits");
+        else if (whole)
+            reason = QStringLiteral("digits only");
+        consider(static_cast<qsizetype>(reading.stopAt), reason);
+    }
+    if (m_kind == Kind::Long && reading.separatorSeen) {
+        const auto separator = std::find_if(text.begin(), text.end(), [](QChar c) {
+            return DecimalText::isSeparator(c.unicode());
+        });
+        consider(separator - text.begin(), QStringLiteral("a whole number only, no decimals"));
+    }
+    if (why.isEmpty())
+        return {};
+    return quotedCharacter(text, at) + QStringLiteral(" refused: ") + why;
+}
+
 bool NumericEntry::canHold(double number) const {
     if (number > m_maximum)
         return m_maximum < 0; // only a negative maximum can still be reached by typing on
@@ -137,27 +209,41 @@ bool NumericEntry::canHold(double number) const {
 bool NumericEntry::event(QEvent* event) {
     // Events sent to the field while it handles one (input method queries) are part of it:
     // only the outermost one tells a refused edit.
+    const bool typing = event->type() == QEvent::KeyPress &&
+                        FieldNote::typesCharacter(*static_cast<QKeyEvent*>(event));
     if (m_eventDepth == 0) {
         m_refused.reset();
-        m_refusedCharacter = false;
+        m_refusal.clear();
     }
     bool handled = false;
     {
         QScopedValueRollback depth(m_eventDepth, m_eventDepth + 1);
         handled = QLineEdit::event(event);
     }
-    // A refused keystroke or paste is told once the edit is over: the window answers it with
-    // its message, and the text stays as it was before the keystroke.
-    if (m_eventDepth == 0 && m_refused) {
+    if (m_eventDepth == 0)
+        tellRefusal(typing);
+    return handled;
+}
+
+void NumericEntry::tellRefusal(bool typed) {
+    // A refused keystroke or paste is told once the edit is over: the window answers a limit
+    // with its message, and the text stays as it was before the keystroke. A character the
+    // field cannot take is told at the field: the note beside it says which and why, the field
+    // is marked, and the text and the cursor stay as they were.
+    if (m_refused) {
         const double attempted = *m_refused;
         m_refused.reset();
+        m_refusal.clear();
         QApplication::beep();
         emit rangeError(attempted);
-    } else if (m_eventDepth == 0 && m_refusedCharacter) {
-        m_refusedCharacter = false;
-        QApplication::beep();
+        return;
     }
-    return handled;
+    if (m_refusal.isEmpty())
+        return;
+    const QString refusal = m_refusal;
+    m_refusal.clear();
+    QApplication::beep();
+    m_note->tell(refusal, typed);
 }
 
 void NumericEntry::keyPressEvent(QKeyEvent* event) {
@@ -214,7 +300,7 @@ void NumericEntry::showValue() {
 
 void NumericEntry::updateLook() {
     setPalette(QPalette());
-    QColor background = m_highlight;
+    QColor background = m_note->isShown() ? FieldNote::markColour() : m_highlight;
     if (!background.isValid() && m_resultField)
         background = kResultBackground;
     if (!background.isValid())

@@ -17,13 +17,22 @@
 /// (above a maximum of 0 or more, below a minimum of 0 or less) is refused, as a masked field
 /// refuses it, and raises rangeError so the window can say why; text short of a positive
 /// minimum stays as typed and raises rangeError while the value keeps the last number within
-/// the limits. A character that cannot be part of the number (a letter, a comma, a second
-/// point, a minus where the minimum is 0 or more) is refused at the keystroke, and a paste holding
-/// one is refused whole, with a beep: the text always reads as all it shows. Alt with a letter is
+/// the limits. The decimal separator is the point or the comma, as the clerk writes it
+/// (DecimalText). A character that cannot be part of the number (a letter, a second separator,
+/// any separator in a Long field, a minus where the minimum is 0 or more) is refused at the
+/// keystroke, and a paste holding one is refused whole, with a beep and a note beside the field
+/// that says which character and why (FieldNote); the field is marked while the note shows,
+/// and the text and the cursor stay as they were; the characters typed on after the refused
+/// one are held back as well (FieldNote), until another key, a click or leaving the field: the text
+/// always reads as all it shows, and what is left is never joined into another figure
+/// ("3o0000" stays 3, never 30000). Alt with a letter is
 /// left to the window's access keys and types nothing. Entered by the keyboard (Tab, a window
 /// opening, the focus coming back), the field selects its text, so typing replaces it; a mouse
 /// click places the cursor. Return and Enter are not consumed, so they still reach the window's
-/// default button.
+/// default button, except just after a refusal: while the note shows, Return takes it away and
+/// presses nothing.
+class FieldNote;
+
 class NumericEntry : public QLineEdit {
     Q_OBJECT
 public:
@@ -71,6 +80,12 @@ public:
     /// takes the mark away.
     void setHighlight(const QColor& colour);
 
+    /// The note beside the field that says why a keystroke or a paste was refused; empty when
+    /// none shows.
+    QString note() const;
+    /// True while the field is marked for a refused keystroke or paste (its note shows).
+    bool isMarkedRefused() const;
+
 signals:
     /// The text was changed and reads as `value`, which is within the limits.
     void valueChanged(double value);
@@ -91,6 +106,12 @@ private:
     /// True when text that reads as `number` can be typed: within the limits, or short of
     /// a limit that more typing can still reach.
     bool canHold(double number) const;
+    /// Why the field cannot hold `text` (the note it shows); empty when it can, but for its
+    /// limits.
+    QString refusalOf(const QString& text) const;
+    /// Tells a refused edit: the range event, or the note beside the field (holding back what
+    /// is typed on when the refusal was `typed`).
+    void tellRefusal(bool typed);
     void readText(const QString& text);
     double asKind(double number) const;
     void showValue();
@@ -108,6 +129,7 @@ private:
     bool m_editing = false;      // the text is the user's, not the value through the mask
     bool m_leaving = false;      // left() is being emitted: a nested focus loss is no new leave
     mutable std::optional<double> m_refused; // a refused edit read as this, not yet told
-    mutable bool m_refusedCharacter = false; // an edit brought a character no number has
-    int m_eventDepth = 0;                    // events being handled, one inside another
+    mutable QString m_refusal; // an edit brought a character the field cannot take: why
+    int m_eventDepth = 0;      // events being handled, one inside another
+    FieldNote* m_note = nullptr;
 };

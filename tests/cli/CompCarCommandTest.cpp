@@ -8,7 +8,8 @@ using CliTestSupport::TempFolder;
 
 TEST(CompCarCommand, OneCarForTheWholeYearGivesItsFringeBenefit) {
     TempFolder folder;
-    const auto cars = folder.write("cars.csv", "CCRegNumber,CCPrice\nCA 123-456,300000\n");
+    const auto cars = folder.write("cars.csv", "CCRegNumber,CCPrice,YearOfManfact\n"
+                                               "CA 123-456,\"300 000,00\",2019\n");
     const auto result = run({"compcar", "--cars", cars.string(), "--actual-3802", "0"});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::pair<const char*, double> figures[] = {
@@ -75,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "row 1 (line 2), column CCEndDate: '31/02/2023' is not a date"},
         RefusedCars{"date_outside_the_year", "CCRegNumber,CCStartDate\nA1,01/01/2022\n",
                     "row 1 (line 2), column CCStartDate: The date entered is not correct"},
+        RefusedCars{"year_with_a_letter", "CCRegNumber,YearOfManfact\nA1,19x5\n",
+                    "row 1 (line 2), column YearOfManfact: '19x5' is not a year from 1900 to 2023"},
+        RefusedCars{"year_after_the_tax_year", "CCRegNumber,YearOfManfact\nA1,2030\n",
+                    "column YearOfManfact: '2030' is not a year from 1900 to 2023"},
         RefusedCars{"flag_not_0_or_1", "CCRegNumber,SARSTable\nA1,2\n",
                     "row 1 (line 2), column SARSTable: '2' is above 1"},
         RefusedCars{"unknown_column", "CCRegNumber,Colour\nA1,red\n",

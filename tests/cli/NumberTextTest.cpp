@@ -1,6 +1,7 @@
 #include "cli/NumberText.h"
 #include "cli/UsageError.h"
 #include "common/DaySerial.h"
+#include "common/DecimalText.h"
 #include "common/Rounding.h"
 #include "common/TrickyDoubles.h"
 
@@ -46,7 +47,9 @@ TEST(NumberText, RefusesToWriteANumberThatIsNotFinite) {
 namespace {
 
 // Numbers read as the library reads them: from_chars, with the blanks, the plus sign and the
-// first character checked as parseNumber checks them.
+// first character checked as parseNumber checks them. An amount as a clerk writes it, of
+// digits, a sign, blanks and one decimal point or comma, is read with the comma made a point
+// and the blanks between its characters taken out ("30 000,50" as "30000.50").
 std::optional<double> libraryNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -54,6 +57,16 @@ std::optional<double> libraryNumber(std::string_view text) {
         text.remove_suffix(1);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
+    std::string amount;
+    if (text.find_first_not_of("0123456789+-., ") == std::string_view::npos &&
+        text.find_first_of(", ") != std::string_view::npos) {
+        for (const char c : text)
+            if (c != ' ')
+                amount += c == ',' ? '.' : c;
+        if (amount.find_first_of("0123456789") == std::string::npos)
+            return std::nullopt;
+        text = amount;
+    }
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) ||
                           text.front() == '-' || text.front() == '.'))
         return std::nullopt;
@@ -89,6 +102,20 @@ std::vector<std::string> numberTexts() {
                                       " 12.50 ",
                                       "\t7\r",
                                       "1 2",
+                                      "30000,50",
+                                      "30 000,50",
+                                      "12 345 678,90",
+                                      "-1 234,5",
+                                      " 7,25 ",
+                                      ",5",
+                                      "-,5",
+                                      "5,",
+                                      "-0,0",
+                                      ",",
+                                      "1,500.00",
+                                      "1.500,00",
+                                      "1,2,3",
+                                      "- 5",
                                       "0x10",
                                       "nan",
                                       "inf",
@@ -111,7 +138,7 @@ std::vector<std::string> numberTexts() {
         const int point = length(random) % (digits + 2); // beyond the digits: no point
         for (int d = 0; d < digits; ++d) {
             if (d == point && d > 0)
-                text += '.';
+                text += i % 7 == 0 ? ',' : '.';
             text += static_cast<char>('0' + digit(random));
         }
         texts.push_back(text);
@@ -138,6 +165,31 @@ TEST(NumberText, ReadsEveryNumberAsTheLibraryDoes) {
                 << '"' << text << '"';
         }
     }
+}
+
+TEST(NumberText, ReadsAnAmountAsTheWindowsReadIt) {
+    // The decimal comma, the thousands blanks of the grouped masks and their no-break and thin
+    // spaces; a second separator is refused, as the windows' fields refuse it.
+    const struct {
+        std::string text;
+        std::optional<double> value;
+    } cases[] = {
+        {"30000,50", 30000.5},       {"30 000,50", 30000.5},
+        {"30\u00a0000,50", 30000.5}, {"1\u202f234 567.89", 1234567.89},
+        {"450000,75", 450000.75},    {"1e3", 1000},
+        {"1,500.00", std::nullopt},  {"1.500,00", std::nullopt},
+        {"3o0000", std::nullopt},    {"R 100", std::nullopt},
+        {"1 e3", std::nullopt},      {"9" + std::string(400, '9') + " 9", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberText::parseNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(DecimalText::wholeText(c.text).has_value() || c.text == "1e3",
+                  c.value.has_value())
+            << "the one rule the windows read by: " << c.text;
+    }
+    EXPECT_EQ(NumberText::parseBounded("30000,50", 0, 1e6), 30000.5);
+    EXPECT_THROW(NumberText::parseWhole("30000,50", 0, 1000000), UsageError);
+    EXPECT_EQ(NumberText::parseWhole("30 000", 0, 1000000), 30000);
 }
 
 TEST(NumberText, WritesAnAmountAsItsShownValueReadsShortest) {

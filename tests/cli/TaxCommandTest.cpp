@@ -39,6 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
         TaxCase{
             "rebate_above_tax", {"tax", "--income", "90000", "--age", "40"}, "taxCommitment", 0},
         TaxCase{"total_tax_90000", {"tax", "--income", "90000", "--age", "40"}, "totalTax", 16200},
+        TaxCase{"decimal_comma_as_the_window_reads_it",
+                {"tax", "--income", "450000,75", "--age", "40"},
+                "taxableIncome",
+                450000.75},
+        TaxCase{"thousands_blanks_and_comma",
+                {"tax", "--income", "30 000,50", "--age", "40"},
+                "taxableIncome",
+                30000.5},
         TaxCase{"no_rate_after_rebates",
                 {"tax", "--income", "90000", "--age", "40"},
                 "averageRateAfterRebates",
@@ -80,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTaxCase{"text_income", {"tax", "--income", "abc"}, "--income: 'abc' is not a number"},
         BadTaxCase{"nan_income", {"tax", "--income", "nan"}, "'nan' is not a number"},
         BadTaxCase{"trailing_letters", {"tax", "--income", "12x"}, "'12x' is not a number"},
+        BadTaxCase{"two_separators", {"tax", "--income", "1,500.00"}, "'1,500.00' is not a number"},
         BadTaxCase{"missing_value", {"tax", "--income"}, "--income needs a value"},
         BadTaxCase{
             "value_is_an_option", {"tax", "--income", "--age", "4"}, "--income needs a value"},

@@ -1,8 +1,10 @@
 #include "controls/NumericEntry.h"
 #include "FocusHost.h"
+#include "controls/FieldNote.h"
 
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,23 +110,28 @@ TEST_F(NumericEntryTest, EnteredByTheKeyboardTheTextIsSelected) {
     EXPECT_TRUE(field->selectedText().isEmpty()) << "a click places the cursor";
 }
 
-TEST_F(NumericEntryTest, ACharacterNoNumberHasIsRefusedAtTheKeystroke) {
-    // The text always reads as all it shows: a letter or a comma typed among the digits never
-    // reaches it, so nothing can read as a prefix of the text ("4o000" as 4).
+TEST_F(NumericEntryTest, ACharacterNoNumberHasIsRefusedAtTheKeystrokeWithANote) {
+    // The text always reads as all it shows: a letter or a second separator typed among the
+    // digits never reaches it, and the note beside the field says so, so nothing can read as a
+    // prefix of the text; what is typed on is held back, so what is left is never joined into
+    // another figure ("4o000" stays 4, never 4000).
     struct Case {
         const char* typed;
         const char* text;
         double value;
+        const char* note; ///< the note beside the field afterwards ("" for none)
     };
     const Case cases[] = {
-        {"4o000", "4000", 4000},
-        {"1500,50", "150050", 150050},
-        {"12abc", "12", 12},
-        {"1.2.3", "1.23", 1.23},
-        {"5-3", "53", 53},
-        {"-7.5", "-7.5", -7.5},
-        {" 1 234.50", " 1 234.50", 1234.5},
-        {"1e3", "13", 13},
+        {"4o000", "4", 4, "\"o\" refused: digits and one decimal comma or point only"},
+        {"1500,50", "1500,50", 1500.5, ""},
+        {"450000,75", "450000,75", 450000.75, ""},
+        {"12abc", "12", 12, "\"a\" refused: digits and one decimal comma or point only"},
+        {"1.2.3", "1.2", 1.2, "\".\" refused: one decimal comma or point only"},
+        {"1,5.0", "1,5", 1.5, "\".\" refused: one decimal comma or point only"},
+        {"5-3", "5", 5, "\"-\" refused: a sign goes before the digits"},
+        {"-7.5", "-7.5", -7.5, ""},
+        {" 1 234.50", " 1 234.50", 1234.5, ""},
+        {"1e3", "1", 1, "\"e\" refused: digits and one decimal comma or point only"},
     };
     for (const auto& c : cases) {
         field->setValue(99);
@@ -133,7 +140,11 @@ TEST_F(NumericEntryTest, ACharacterNoNumberHasIsRefusedAtTheKeystroke) {
         EXPECT_EQ(field->text(), c.text) << c.typed;
         EXPECT_DOUBLE_EQ(field->value(), c.value) << c.typed;
         EXPECT_DOUBLE_EQ(field->textValue(), c.value) << c.typed;
+        EXPECT_EQ(field->note(), QString::fromUtf8(c.note)) << c.typed;
+        EXPECT_EQ(field->isMarkedRefused(), *c.note != 0) << c.typed;
         host.leave();
+        EXPECT_TRUE(field->note().isEmpty()) << "leaving the field takes the note away";
+        EXPECT_FALSE(field->isMarkedRefused());
     }
     EXPECT_TRUE(rangeErrors.isEmpty()) << "a refused character is no range error";
 
@@ -151,24 +162,115 @@ TEST_F(NumericEntryTest, ACharacterNoNumberHasIsRefusedAtTheKeystroke) {
     field->setMinimum(0);
     host.enter(field);
     type("-5");
-    EXPECT_EQ(field->text(), "5");
+    EXPECT_EQ(field->text(), " 12.00") << "the 5 typed on is held back";
+    EXPECT_EQ(field->note(), "\"-\" refused: the figure cannot be negative");
     EXPECT_TRUE(rangeErrors.isEmpty());
+}
+
+TEST_F(NumericEntryTest, ARefusedKeystrokeLeavesTheCaretAndMarksTheField) {
+    field->setObjectName("numSalRemun");
+    field->setFixedWidth(120);
+    host.resize(500, 200);
+    const QColor plain = field->palette().color(QPalette::Base);
+    type("45000");
+    field->setCursorPosition(2);
+    QTest::keyClicks(field, "x");
+    EXPECT_EQ(field->text(), "45000");
+    EXPECT_EQ(field->cursorPosition(), 2) << "the caret stays where it was";
+    EXPECT_TRUE(field->isMarkedRefused());
+    EXPECT_EQ(field->palette().color(QPalette::Base), FieldNote::markColour());
+
+    // The note is a label beside the field, on the field's window, named after the field.
+    auto* note = host.findChild<QLabel*>("numSalRemunNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "\"x\" refused: digits and one decimal comma or point only");
+    EXPECT_FALSE(note->geometry().intersects(field->geometry())) << "beside, not over it";
+
+    // What is typed on after the refusal is held back; another key ends the hold, and the
+    // note stays until the field is left.
+    QTest::keyClicks(field, "1");
+    EXPECT_EQ(field->text(), "45000");
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClicks(field, "1");
+    EXPECT_EQ(field->text(), "450100");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(field->isMarkedRefused());
+    QTest::keyClicks(field, "z");
+    field->setCursorPosition(1);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    QTest::keyClicks(field, "2");
+    EXPECT_EQ(field->text().count('2'), 1) << "a click ends the hold too";
+
+    host.leave();
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(field->palette().color(QPalette::Base), plain) << "the mark goes with the note";
+}
+
+TEST_F(NumericEntryTest, ReturnJustAfterARefusalTakesTheNoteAndPressesNothing) {
+    QSignalSpy returns(field, &QLineEdit::returnPressed);
+    type("3o0000");
+    ASSERT_TRUE(field->isMarkedRefused());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(field->isMarkedRefused());
+    EXPECT_EQ(returns.count(), 0) << "the first Return only takes the note as seen";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(returns.count(), 1);
+}
+
+TEST_F(NumericEntryTest, AWholeNumberFieldRefusesADecimalSeparator) {
+    field->setKind(NumericEntry::Kind::Long);
+    for (const char* typed : {"450000.75", "450000,75"}) {
+        host.enter(field);
+        type(typed);
+        EXPECT_EQ(field->text(), "450000") << typed << ": the rand, the cents held back";
+        EXPECT_EQ(
+            field->note(),
+            QStringLiteral("\"%1\" refused: a whole number only, no decimals").arg(QChar(typed[6])))
+            << typed;
+        host.leave();
+    }
+    host.enter(field);
+    type("12x");
+    EXPECT_EQ(field->note(), "\"x\" refused: digits only");
 }
 
 TEST_F(NumericEntryTest, APasteHoldingACharacterNoNumberHasIsRefusedWhole) {
     field->setValue(7);
     host.enter(field);
-    for (const char* pasted : {"1500,50", "R 1 500", "1,500.00", "4o000"}) {
-        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    const struct {
+        const char* pasted;
+        const char* note;
+    } refused[] = {
+        {"R 1 500", "\"R\" refused: digits and one decimal comma or point only"},
+        {"1,500.00", "\".\" refused: one decimal comma or point only"},
+        {"1.500,00", "\",\" refused: one decimal comma or point only"},
+        {"4o000", "\"o\" refused: digits and one decimal comma or point only"},
+    };
+    for (const auto& paste : refused) {
+        QApplication::clipboard()->setText(QString::fromLatin1(paste.pasted));
         field->selectAll();
-        field->paste();
-        EXPECT_EQ(field->text(), " 7.00") << pasted;
-        EXPECT_DOUBLE_EQ(field->value(), 7) << pasted;
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), " 7.00") << paste.pasted;
+        EXPECT_DOUBLE_EQ(field->value(), 7) << paste.pasted;
+        EXPECT_EQ(field->note(), QString::fromLatin1(paste.note)) << paste.pasted;
     }
-    QApplication::clipboard()->setText(QStringLiteral("1 500.50"));
+    // A paste from the context menu is told once the menu's event is over.
+    host.leave();
+    host.enter(field);
     field->selectAll();
     field->paste();
-    EXPECT_DOUBLE_EQ(field->value(), 1500.5) << "blanks between the digits are part of it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->note(), QString::fromLatin1(std::end(refused)[-1].note));
+
+    // An amount as it is written here, with thousands spaces (plain or no-break) and the
+    // decimal comma, reads whole; the grouped mask's own text reads back.
+    for (const char* pasted : {"1 500.50", "1 500,50", "1\u00a0500,50", "1 500.50"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        field->selectAll();
+        field->paste();
+        EXPECT_DOUBLE_EQ(field->value(), 1500.5) << pasted;
+    }
 }
 
 TEST_F(NumericEntryTest, AltWithALetterTypesNothing) {
@@ -181,7 +283,7 @@ TEST_F(NumericEntryTest, AltWithALetterTypesNothing) {
     EXPECT_DOUBLE_EQ(field->value(), 250);
 }
 
-TEST_F(NumericEntryTest, LongFieldRoundsWhatItReadsHalfToEven) {
+TEST_F(NumericEntryTest, LongFieldRoundsItsValueHalfToEven) {
     field->setKind(NumericEntry::Kind::Long);
     struct Case {
         const char* typed;
@@ -192,12 +294,11 @@ TEST_F(NumericEntryTest, LongFieldRoundsWhatItReadsHalfToEven) {
         {"2.5", 2, " 2"},  {"3.5", 4, " 4"},  {"-2.5", -2, " -2"},
         {"7.49", 7, " 7"}, {"-0.4", 0, " 0"},
     };
+    // A decimal typed into a whole-number field is refused; a value the window gives it is
+    // rounded half to even.
     for (const auto& c : cases) {
-        host.enter(field);
-        type(c.typed);
+        field->setValue(QString(c.typed).toDouble());
         EXPECT_DOUBLE_EQ(field->value(), c.value) << c.typed;
-        EXPECT_DOUBLE_EQ(field->textValue(), QString(c.typed).toDouble()) << "text read as is";
-        host.leave();
         EXPECT_EQ(field->text(), c.shown) << c.typed;
     }
     field->setValue(600.5);

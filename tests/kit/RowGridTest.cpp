@@ -121,9 +121,10 @@ TEST_F(RowGridTest, LimitsAreRefusedAtTheKeystroke) {
         double mirrored;
     };
     const Case cases[] = {
-        {"numAge", "-40000", "4000", 4000},    // no minus below 0, no count above 32 767
+        {"numAge", "-4", " 0", 0},             // no minus below 0 (and the 4 held back)
+        {"numAge", "40000", "4000", 4000},     // no count above 32 767
         {"numBonus", "1000.5", "1000.", 1000}, // a limit of R1 000
-        {"numSalary", "12a3", "123", 123},     // a letter is no part of a number
+        {"numSalary", "12a3", "12", 12},       // a letter is no part of a number, nor what follows
         {"numRate", "55.5", "5.5", 5.5},       // no rate above 50 %
     };
     for (const Case& c : cases) {
@@ -133,7 +134,7 @@ TEST_F(RowGridTest, LimitsAreRefusedAtTheKeystroke) {
     }
     EXPECT_EQ(form->age, 4000);
     EXPECT_EQ(form->bonus, 1000);
-    EXPECT_EQ(form->salary, 123);
+    EXPECT_EQ(form->salary, 12);
     EXPECT_EQ(form->rate, 5.5);
 }
 

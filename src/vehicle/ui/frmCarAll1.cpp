@@ -5,6 +5,7 @@
 #include "controls/DateEntry.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "controls/TextEntry.h"
 #include "controls/WaitCursor.h"
 #include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
@@ -111,9 +112,10 @@ QWidget* frmCarAll1::buildInputs() {
     grid->setVerticalSpacing(4);
     RowGrid rows(*this, grid, kFieldWidth);
 
-    m_carName = new QLineEdit(panel);
+    // The car's description shows its limit and refuses, with a note, what would take it
+    // past: nothing typed is cut off.
+    m_carName = new TextEntry(kCarNameLength, panel);
     m_carName->setObjectName(QStringLiteral("Text1"));
-    m_carName->setMaxLength(kCarNameLength);
     const int nameRow = rows.takeRow();
     grid->addWidget(plainLabel(QStringLiteral("Car :"), panel), nameRow, 0);
     grid->addWidget(m_carName, nameRow, 1, 1, 3);

@@ -2,11 +2,14 @@
 
 #include "calcstate/SharedCalcState.h"
 #include "common/DaySerial.h"
+#include "common/FieldLimits.h"
 #include "controls/DateEntry.h"
 #include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "controls/TextEntry.h"
 #include "controls/WaitCursor.h"
+#include "controls/YearEntry.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 #include "taxcore/TaxYear2023.h"
@@ -108,9 +111,16 @@ NumericEntry* frmCompCar::resultField(const QString& objectName) {
 
 QLineEdit* frmCompCar::textField(const QString& objectName, int length,
                                  std::string CompanyCarRecord::*target) {
-    auto* field = new QLineEdit(this);
+    // Each field shows its limit and refuses, with a note, what would take it past: nothing
+    // typed is cut off. The year of manufacture takes a year, up to the year in which the tax
+    // year ends.
+    QLineEdit* field = nullptr;
+    if (target == &CompanyCarRecord::YearOfManfact)
+        field = new YearEntry(FieldLimits::kEarliestYearOfManufacture,
+                              DaySerial::toYmd(TaxYear2023::standard().lastDay).year, this);
+    else
+        field = new TextEntry(length, this);
     field->setObjectName(objectName);
-    field->setMaxLength(length);
     field->setFixedWidth(180);
     m_textTargets.insert(field, target);
     connect(field, &QLineEdit::textChanged, this,

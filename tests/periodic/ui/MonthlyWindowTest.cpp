@@ -37,6 +37,40 @@ TEST_F(MonthlyWindow, SalaryForAllOfMarch) {
     EXPECT_EQ(number(w.get(), "numTaxLiability")->text(), " 4953.33");
 }
 
+TEST_F(MonthlyWindow, ACommaOrALetterInAnAmountIsToldAndNeverJoinsTheDigits) {
+    // Every amount of the monthly check is in whole rand: 30000,50 is refused at the comma,
+    // never worked as 3 000 050.
+    auto w = open<frmMonthly>();
+    type(w.get(), "silgEdit9", "40");
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* text;
+        const char* note;
+    } refused[] = {
+        {"numSalRemun", "30000,50", "30000", "\",\" refused: a whole number only, no decimals"},
+        {"numSalRemun", "3o0000", "3", "\"o\" refused: digits only"},
+        {"numEmpERFundCont", "450000.75", "450000",
+         "\".\" refused: a whole number only, no decimals"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        type(w.get(), c.field, c.typed);
+        NumericEntry* field = number(w.get(), c.field);
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(field->note(), c.note);
+        EXPECT_TRUE(field->isMarkedRefused());
+        EXPECT_EQ(focusName(), c.field) << "the keyboard stays in the field";
+    }
+    EXPECT_TRUE(messages.messages.isEmpty()) << "no message box interrupts the typing";
+
+    type(w.get(), "numEmpERFundCont", "0");
+    type(w.get(), "numSalRemun", "30000,50");
+    click(w.get(), "cmdCalculate");
+    EXPECT_EQ(w->input().pay.salary, 30000);
+    EXPECT_NEAR(valueOf(w.get(), "numMAns"), 59440.0 / 12, 1e-9);
+}
+
 TEST_F(MonthlyWindow, PartOfAMonthIsBroughtBackByItsDays) {
     auto w = open<frmMonthly>();
     type(w.get(), "silgEdit9", "40");

@@ -115,7 +115,10 @@ TEST_F(ShortPeriodCheckWindow, WeekDayCountsThatCannotBeWorked) {
 TEST_F(ShortPeriodCheckWindow, AmountsTakeCentsAndFundContributionsWholeRand) {
     auto w = open<frmFortNight>();
     typeAndLeave(w.get(), "numSalRemun", "1234.56");
-    typeAndLeave(w.get(), "numEmpERFundCont", "100.6");
+    type(w.get(), "numEmpERFundCont", "100.6");
+    EXPECT_EQ(number(w.get(), "numEmpERFundCont")->note(),
+              "\".\" refused: a whole number only, no decimals");
+    typeAndLeave(w.get(), "numEmpERFundCont", "101");
     EXPECT_EQ(number(w.get(), "numSalRemun")->text(), " 1234.56");
     EXPECT_EQ(w->input().pay.salary, 1234.56);
     EXPECT_EQ(number(w.get(), "numEmpERFundCont")->text(), " 101");

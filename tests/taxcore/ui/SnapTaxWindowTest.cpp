@@ -11,6 +11,7 @@
 #include "taxcore/ui/frmSnapTax.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -121,11 +122,52 @@ TEST_F(SnapTaxFixture, ShowsTheBracketMakeUp) {
 TEST_F(SnapTaxFixture, TypingSetsTheStateButDoesNotRecalculate) {
     calculateFor("500000", "40");
     type(0, "90000");
-    type(1, "64.5");
+    type(1, "64");
     EXPECT_EQ(state.incomeTax.taxableIncome, 90000);
     EXPECT_EQ(state.zovorAzi.printTaxableIncome, 90000);
-    EXPECT_EQ(state.zovorAzi.age, 64) << "ties go to the even age";
+    EXPECT_EQ(state.zovorAzi.age, 64);
     EXPECT_NEAR(field(5)->value(), 119830, 1e-6);
+}
+
+TEST_F(SnapTaxFixture, ACommaIsTheDecimalSeparatorAndARefusedCharacterIsToldAtTheField) {
+    // 450000,75 is R450 000.75, never R45 000 075.
+    calculateFor("450000,75", "40");
+    EXPECT_EQ(state.incomeTax.taxableIncome, 450000.75);
+    EXPECT_TRUE(field(0)->note().isEmpty());
+    const double taxOn450000 = field(5)->value();
+
+    // A letter, a second separator, a decimal in the whole-year age: each is refused where it
+    // was typed, said in the note beside the field, the field marked, and what was typed on is
+    // held back (3o0000 is never R30 000); no message box.
+    const struct {
+        int field;
+        const char* typed;
+        const char* text;
+        const char* note;
+    } refused[] = {
+        {0, "3o0000", "3", "\"o\" refused: digits and one decimal comma or point only"},
+        {0, "1,5.0", "1,5", "\".\" refused: one decimal comma or point only"},
+        {1, "4,5", "4", "\",\" refused: a whole number only, no decimals"},
+    };
+    for (const auto& c : refused) {
+        type(c.field, c.typed);
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(field(c.field)->text(), c.text);
+        EXPECT_EQ(field(c.field)->note(), c.note);
+        EXPECT_TRUE(field(c.field)->isMarkedRefused());
+        auto* note = window->findChild<QLabel*>(field(c.field)->objectName() + "Note");
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
+
+    // Return after the refusal takes the note away and calculates nothing; the next does.
+    QTest::keyClick(field(1), Qt::Key_Return);
+    EXPECT_NEAR(field(5)->value(), taxOn450000, 1e-9) << "nothing worked on what was left";
+    EXPECT_FALSE(field(1)->isMarkedRefused());
+    window->findChild<QPushButton*>("cmdCalculate")->click();
+    EXPECT_EQ(state.incomeTax.taxableIncome, 1.5);
+    EXPECT_EQ(state.zovorAzi.age, 4);
 }
 
 TEST_F(SnapTaxFixture, TextThatIsNoNumberReadsAsZero) {

@@ -2,11 +2,15 @@
 // messages, the record kept in the shared state, and its printout.
 #include "controls/DateEntry.h"
 #include "controls/NumericEntry.h"
+#include "controls/TextEntry.h"
 #include "report/ReportPreviewWindow.h"
 #include "vehicle/ui/VehicleWindowFixture.h"
 #include "vehicle/ui/frmCarAll1.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -236,4 +240,41 @@ TEST_F(CarAllowanceWindow, DistancesThatDoNotAddUpAreToldAndGiveNoClaim) {
         EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(c.field));
         closeFrame(w);
     }
+}
+
+TEST_F(CarAllowanceWindow, TheCarFieldShowsItsLimitAndRefusesMoreWithANote) {
+    frmCarAll1* w = open<frmCarAll1>();
+    auto* car = w->findChild<TextEntry*>("Text1");
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->toolTip(), "Up to 25 characters");
+
+    // 25 characters fit; the 26th is refused beside the field, never cut off silently.
+    type(w, "Text1", "Toyota Fortuner CA 123-456");
+    EXPECT_EQ(car->text(), "Toyota Fortuner CA 123-45");
+    EXPECT_EQ(car->note(), "\"6\" refused: up to 25 characters");
+    EXPECT_TRUE(car->isMarkedRefused());
+    auto* note = w->findChild<QLabel*>("Text1Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+
+    // A paste too long is refused whole: the field keeps what it had.
+    QApplication::clipboard()->setText("Toyota Fortuner 2.8 GD-6 4x4 VX");
+    car->selectAll();
+    QTest::keyClick(car, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(car->text(), "Toyota Fortuner CA 123-45");
+    EXPECT_EQ(car->note(), "The text refused: up to 25 characters");
+    EXPECT_TRUE(messages.messages.isEmpty()) << "told beside the field, no message box";
+}
+
+TEST_F(CarAllowanceWindow, ADecimalOrALetterInAWholeRandFieldIsToldAtTheField) {
+    frmCarAll1* w = open<frmCarAll1>();
+    type(w, "silgEdit1", "300000.75");
+    EXPECT_EQ(number(w, "silgEdit1")->text(), "300000");
+    EXPECT_EQ(number(w, "silgEdit1")->note(), "\".\" refused: a whole number only, no decimals");
+    type(w, "silgEdit2", "12o000");
+    EXPECT_EQ(number(w, "silgEdit2")->text(), "12") << "what follows the letter is held back";
+    EXPECT_EQ(number(w, "silgEdit2")->note(), "\"o\" refused: digits only");
+    EXPECT_TRUE(number(w, "silgEdit2")->isMarkedRefused());
+    EXPECT_FALSE(number(w, "silgEdit1")->isMarkedRefused()) << "the note goes with the field";
+    EXPECT_TRUE(messages.messages.isEmpty());
 }

@@ -3,6 +3,8 @@
 // the printout of every car.
 #include "controls/DateEntry.h"
 #include "controls/NumericEntry.h"
+#include "controls/TextEntry.h"
+#include "controls/YearEntry.h"
 #include "report/ReportPreviewWindow.h"
 #include "vehicle/ui/VehicleWindowFixture.h"
 #include "vehicle/ui/frmCompCar.h"
@@ -212,4 +214,51 @@ TEST_F(CompanyCarWindow, ThePrintoutNamesTheEmployeeTypedInThePrintFrame) {
         << "the pages after the first carry the title and the name\n"
         << text.toStdString();
     EXPECT_TRUE(text.contains("continued"));
+}
+
+TEST_F(CompanyCarWindow, TheYearOfManufactureIsAYearAndTheTextFieldsShowTheirLimits) {
+    frmCompCar* w = open<frmCompCar>();
+    addCar(w, "CAR1", "100000");
+    auto* year = w->findChild<YearEntry*>("txtYearOfManfact");
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->toolTip(), "A year from 1900 to 2023") << "the tax year ends in 2023";
+
+    const struct {
+        const char* typed;
+        const char* text;
+        const char* note;
+    } cases[] = {
+        {"2019", "2019", ""},
+        {"2030", "20", "\"3\" refused: a year from 1900 to 2023, four digits"},
+        {"19x5", "19", "\"x\" refused: a year from 1900 to 2023, four digits"},
+        {"20191", "2019", "\"1\" refused: a year from 1900 to 2023, four digits"},
+        {"1899", "1", "\"8\" refused: a year from 1900 to 2023, four digits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(w, "txtYearOfManfact", c.typed);
+        EXPECT_EQ(year->text(), c.text);
+        EXPECT_EQ(year->note(), c.note);
+        EXPECT_EQ(year->isMarkedRefused(), *c.note != 0);
+    }
+    EXPECT_EQ(state.companyCars.records[1].YearOfManfact, "1");
+
+    // Left with fewer than four digits, the field says so beside it.
+    number(w, "numCCPrice")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(year->note(), "\"1\" is no year: a year from 1900 to 2023, four digits");
+    type(w, "txtYearOfManfact", "2018");
+    number(w, "numCCPrice")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(year->isMarkedRefused());
+    EXPECT_EQ(state.companyCars.records[1].YearOfManfact, "2018");
+
+    for (const char* name : {"txtCCMake", "txtCCModel"}) {
+        auto* field = w->findChild<TextEntry*>(name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(field->toolTip(), "Up to 25 characters") << name;
+    }
+    auto* registration = w->findChild<TextEntry*>("txtCCRegNumber");
+    type(w, "txtCCRegNumber", "CA 123-4567");
+    EXPECT_EQ(registration->text(), "CA 123-456");
+    EXPECT_EQ(registration->note(), "\"7\" refused: up to 10 characters");
+    EXPECT_TRUE(messages.messages.isEmpty());
 }
