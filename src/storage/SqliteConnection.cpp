@@ -5,8 +5,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 QAtomicInt s_connectionCount;
+QAtomicInt s_busyTimeoutMs{SqliteConnection::kBusyTimeoutMs};
 
 // SQLite's primary result codes that say what is wrong with the file itself.
 constexpr int kSqliteBusy = 5;
@@ -29,7 +32,7 @@ SqliteConnection::SqliteConnection(const QString& path, Mode mode)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs());
     if (mode == Mode::ReadOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
@@ -97,4 +100,12 @@ QString SqliteConnection::causeOf(const QSqlError& error) {
     }
     const QString own = error.databaseText().trimmed();
     return own.isEmpty() ? error.text().trimmed() : own;
+}
+
+int SqliteConnection::busyTimeoutMs() {
+    return s_busyTimeoutMs.loadRelaxed();
+}
+
+int SqliteConnection::setBusyTimeoutMs(int milliseconds) {
+    return s_busyTimeoutMs.fetchAndStoreRelaxed(std::clamp(milliseconds, 0, kBusyTimeoutMs));
 }

@@ -19,6 +19,12 @@ public:
     /// How long a statement waits for another connection's lock before it fails.
     static constexpr int kBusyTimeoutMs = 3000;
 
+    /// The wait of the connections opened from now on: kBusyTimeoutMs, unless a shorter one was
+    /// set (a test of a locked file sets its own, so it does not wait seconds of the clock).
+    static int busyTimeoutMs();
+    /// Sets that wait, from 0 up to kBusyTimeoutMs; gives the wait it replaces.
+    static int setBusyTimeoutMs(int milliseconds);
+
     SqliteConnection(const QString& path, Mode mode);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;

@@ -4,6 +4,7 @@
 #include "cli/CliTestSupport.h"
 #include "cli/PdfTestSupport.h"
 #include "report/ReportRenderer.h"
+#include "support/ShortLockWait.h"
 #include "support/TestProgramFolder.h"
 #include "taxcore/SettingsStore.h"
 
@@ -239,6 +240,7 @@ TEST(CliTrust, APdfPathWithANewlineGivesOneQuotedLine) {
 
 TEST(CliTrust, ALockedSettingsFileIsWaitedForThenReportedAsTheWindowsReportIt) {
     TestProgramFolder folder;
+    const ShortLockWait wait;
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(folder.settingsDatabase().toUtf8().constData(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);

@@ -78,8 +78,9 @@ std::optional<double> libraryNumber(std::string_view text) {
     return value;
 }
 
-// Texts of numbers as clerks and programs write them, and texts that are not numbers.
-std::vector<std::string> numberTexts() {
+// Texts of numbers as clerks and programs write them, and texts that are not numbers, with
+// `randomCount` drawn at random from one seed (the sample's texts are the full run's first).
+std::vector<std::string> numberTexts(int randomCount) {
     std::vector<std::string> texts = {"0",
                                       "-0",
                                       "+0",
@@ -132,7 +133,7 @@ std::vector<std::string> numberTexts() {
     std::mt19937_64 random(14);
     std::uniform_int_distribution<int> length(1, 20);
     std::uniform_int_distribution<int> digit(0, 9);
-    for (int i = 0; i < 50000; ++i) {
+    for (int i = 0; i < randomCount; ++i) {
         std::string text = i % 3 == 0 ? "-" : "";
         const int digits = length(random);
         const int point = length(random) % (digits + 2); // beyond the digits: no point
@@ -155,8 +156,8 @@ std::vector<std::string> numberTexts() {
 
 } // namespace
 
-TEST(NumberText, ReadsEveryNumberAsTheLibraryDoes) {
-    for (const std::string& text : numberTexts()) {
+static void expectEveryNumberReadAsTheLibraryDoes(int randomCount) {
+    for (const std::string& text : numberTexts(randomCount)) {
         const std::optional<double> read = NumberText::parseNumber(text);
         const std::optional<double> expected = libraryNumber(text);
         ASSERT_EQ(read.has_value(), expected.has_value()) << '"' << text << '"';
@@ -165,6 +166,15 @@ TEST(NumberText, ReadsEveryNumberAsTheLibraryDoes) {
                 << '"' << text << '"';
         }
     }
+}
+
+// The everyday run reads a sample of random texts; the slow run (which CI runs) ten times as many.
+TEST(NumberText, ReadsEveryNumberAsTheLibraryDoes) {
+    expectEveryNumberReadAsTheLibraryDoes(5000);
+}
+
+TEST(NumberTextSlow, ReadsEveryNumberAsTheLibraryDoesOnFiftyThousandRandomTexts) {
+    expectEveryNumberReadAsTheLibraryDoes(50000);
 }
 
 TEST(NumberText, ReadsAnAmountAsTheWindowsReadIt) {
@@ -239,14 +249,14 @@ TEST(NumberText, WritesAmountsAtEveryCountOfDigits) {
     }
 }
 
-TEST(NumberText, ReadsBoundedAndWholeNumbersAsTheirFullReadingDoes) {
+static void expectBoundedAndWholeReadAsTheFullReading(int randomCount) {
     // Plain decimals within their bounds are read at once; everything else the full way. Either
     // way the value is parseNumber's, and a text out of bounds, or not whole, is refused.
     const struct {
         long minimum;
         long maximum;
     } bounds[] = {{0, 1000000000000}, {-100000, 100000}, {0, 100}};
-    for (const std::string& text : numberTexts()) {
+    for (const std::string& text : numberTexts(randomCount)) {
         const std::optional<double> number = NumberText::parseNumber(text);
         for (const auto& [minimum, maximum] : bounds) {
             const auto low = static_cast<double>(minimum);
@@ -268,6 +278,14 @@ TEST(NumberText, ReadsBoundedAndWholeNumbersAsTheirFullReadingDoes) {
                 ASSERT_THROW(NumberText::parseWhole(text, minimum, maximum), UsageError) << text;
         }
     }
+}
+
+TEST(NumberText, ReadsBoundedAndWholeNumbersAsTheirFullReadingDoes) {
+    expectBoundedAndWholeReadAsTheFullReading(5000);
+}
+
+TEST(NumberTextSlow, ReadsBoundedAndWholeNumbersAsTheirFullReadingDoesOnFiftyThousandTexts) {
+    expectBoundedAndWholeReadAsTheFullReading(50000);
 }
 
 TEST(NumberText, ReadsEveryDateAsItsOwnThoughDatesAreRemembered) {

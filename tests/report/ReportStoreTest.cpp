@@ -1,6 +1,7 @@
 // Writing print records and rows into copies of the shipped report data database.
 #include "report/ReportStore.h"
 #include "report/ReportTestSupport.h"
+#include "support/ShortLockWait.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -209,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportStoreLocked, ALockedDatabaseIsWaitedForThenSaidToBeLocked) {
     TestProgramFolder folder;
+    const ShortLockWait wait;
     const QString path = folder.reportDatabase();
     QString error;
     {
