@@ -80,7 +80,7 @@ TEST(AnnualCheck, PartYearAnnualisesAndClearsUncoveredMonths) {
     const AnnualCheckResult r = calculate(input);
     EXPECT_EQ(r.days, 181);
     EXPECT_DOUBLE_EQ(r.periodTax.annualEquivalent, 181000.0 * 365 / 181);
-    EXPECT_NEAR(r.taxLiability, (IncomeTaxScale{}.lookup(365000).totalTax - 16425) * 181 / 365,
+    EXPECT_NEAR(r.taxLiability, (77415.0 - 16425) * 181 / 365 /* tax on 365 000 less the rebate */,
                 1e-6);
     const PayrollRules::MonthCounts expected{0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2};
     EXPECT_EQ(r.beneficiariesByMonth, expected);
@@ -116,7 +116,8 @@ TEST(AnnualCheck, MedicalCreditsFromAge65) {
     const AnnualCheckResult r = calculate(input);
     EXPECT_DOUBLE_EQ(r.feesTaxCredit, 8328);
     EXPECT_NEAR(r.additionalCredit, 5000.328, 1e-9);
-    const double tax = IncomeTaxScale{}.lookup(425000).totalTax - 25425;
+    // 73 726 + 31 % of 71 900 = 96 015, less the rebates at 65 (16 425 + 9 000).
+    const double tax = 70590;
     EXPECT_NEAR(r.taxLiability, tax, 1e-6);
     EXPECT_NEAR(r.totalTaxDeduction, tax - 8328 - 5000.328, 1e-6);
     EXPECT_DOUBLE_EQ(r.paye, r.totalTaxDeduction);
@@ -135,7 +136,8 @@ TEST(AnnualCheck, FundDeductionShownInWholeRandEntersUnrounded) {
     big.pay.employeeFund = 100000;
     const AnnualCheckResult capped = calculate(big);
     EXPECT_DOUBLE_EQ(capped.allowableFundDeduction, 350000);
-    EXPECT_NEAR(capped.taxLiability, IncomeTaxScale{}.lookup(1950000).totalTax - 16425, 1e-6);
+    // 1 950 000 after the capped deduction: 614 192 + 45 % of 218 400, less the rebate.
+    EXPECT_NEAR(capped.taxLiability, 614192 + 98280 - 16425.0, 1e-6);
 }
 
 TEST(AnnualCheck, TravelAllowanceAtTheInclusionRate) {
@@ -144,7 +146,8 @@ TEST(AnnualCheck, TravelAllowanceAtTheInclusionRate) {
     PeriodicSetup setup;
     setup.taIncRate8020 = 0.2;
     const AnnualCheckResult r = calculate(input, setup);
-    EXPECT_DOUBLE_EQ(r.taxLiability, std::floor(IncomeTaxScale{}.lookup(310000).totalTax - 16425));
+    // 310 000: 40 680 + 26 % of 84 000 = 62 520, less the rebate; whole rand.
+    EXPECT_DOUBLE_EQ(r.taxLiability, 46095.0);
 }
 
 struct AnnualDateCase {

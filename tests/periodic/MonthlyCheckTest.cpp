@@ -22,8 +22,6 @@ MonthlyCheckInput salaryOf(double salary, short age = 40) {
     return input;
 }
 
-const IncomeTaxScale kScale;
-
 } // namespace
 
 TEST(MonthlyCheck, FullMarchToTheCent) {
@@ -40,8 +38,8 @@ TEST(MonthlyCheck, PartMonthIsAnnualisedByTheMonthsDays) {
     input.endDate = date(15, 3, 2022);
     const MonthlyCheckResult r = calculate(input);
     EXPECT_DOUBLE_EQ(r.periodTax.annualEquivalent, 30000 * (31.0 / 15) * 12);
-    EXPECT_NEAR(r.taxLiability,
-                (kScale.lookup(30000 * (31.0 / 15) * 12).totalTax - 16425) / 12 * 15 / 31, 1e-6);
+    // Tax on 744 000: 170 734 + 39 % of 102 600 = 210 748, less the rebate.
+    EXPECT_NEAR(r.taxLiability, (210748.0 - 16425) / 12 * 15 / 31, 1e-6);
 }
 
 TEST(MonthlyCheck, FebruaryHas28NormalDays) {
@@ -66,7 +64,8 @@ TEST(MonthlyCheck, BonusTaxedInFullInTheMonth) {
     MonthlyCheckInput input = salaryOf(30000);
     input.pay.bonus = 30000;
     const MonthlyCheckResult r = calculate(input);
-    const double bonusTax = kScale.lookup(390000).totalTax - kScale.lookup(360000).totalTax;
+    // 360 000 and 390 000 both fall in the 31 % bracket: the bonus adds 31 % of 30 000.
+    const double bonusTax = 9300;
     EXPECT_NEAR(r.taxLiability, 59440.0 / 12 + bonusTax, 1e-6);
 }
 

@@ -22,8 +22,6 @@ ShortPeriodCheckInput salaryOf(PayPeriod period, double salary, short age = 40) 
     return input;
 }
 
-const IncomeTaxScale kScale;
-
 } // namespace
 
 TEST(ShortPeriodCheck, LoadValuesOfTheDayCounts) {
@@ -53,7 +51,8 @@ TEST(ShortPeriodCheck, ShortFortnightIsAnnualisedByItsDays) {
     input.periodDays = 10;
     const ShortPeriodCheckResult r = calculate(PayPeriod::Fortnight, input);
     EXPECT_DOUBLE_EQ(r.periodTax.annualEquivalent, 10000 * (26.0 * 14 / 10));
-    EXPECT_NEAR(r.taxLiability, (kScale.lookup(364000).totalTax - 16425) / 26 * 10 / 14, 1e-6);
+    // Tax on 364 000: 73 726 + 31 % of 10 900 = 77 105, less the rebate.
+    EXPECT_NEAR(r.taxLiability, (77105.0 - 16425) / 26 * 10 / 14, 1e-6);
 }
 
 TEST(ShortPeriodCheck, LowEarnerStillPaysTaxOnAFortnightsBonus) {

@@ -234,9 +234,10 @@ TEST(PeriodTax, AnnualBonusTaxIsAddedWhole) {
 TEST(PeriodTax, AnnualPartYearIsAnnualisedAndScaledBack) {
     const PeriodTaxResult r = kRules.PeriodTax(taxInput(PayPeriod::Annual, 181000, 10000, 181));
     EXPECT_DOUBLE_EQ(r.annualEquivalent, 181000.0 * 365 / 181 + 10000);
-    const IncomeTaxScale scale;
-    const double without = scale.lookup(365000).totalTax - 16425;
-    const double with = scale.lookup(375000).totalTax - 16425;
+    // Tax on 365 000: 73 726 + 31 % of 11 900 = 77 415; on 375 000: 73 726 + 31 % of 21 900 =
+    // 80 515; each less the primary rebate of 16 425.
+    const double without = 60990;
+    const double with = 64090;
     EXPECT_NEAR(r.taxLiability, without * 181 / 365 + (with - without), 1e-6);
 }
 
@@ -266,8 +267,8 @@ TEST(PeriodTax, MonthFullAndPartMonth) {
     // 1 to 15 April: annualised by 12 x 30 / 15 = 24, brought back by 15 / 360.
     const PeriodTaxResult part = kRules.PeriodTax(taxInput(PayPeriod::Month, 30000, 0, 15, 30));
     EXPECT_DOUBLE_EQ(part.annualEquivalent, 720000);
-    EXPECT_NEAR(part.taxLiability, (IncomeTaxScale{}.lookup(720000).totalTax - 16425) * 15 / 360,
-                1e-6);
+    // Tax on 720 000: 170 734 + 39 % of 78 600 = 201 388.
+    EXPECT_NEAR(part.taxLiability, (201388.0 - 16425) * 15 / 360, 1e-6);
 }
 
 TEST(PeriodTax, AMonthBelowTheThresholdWithABonusTaxesOnlyTheBonus) {
@@ -287,8 +288,8 @@ TEST(PeriodTax, ShortPeriodsAnnualiseByTheirFactors) {
     const PeriodTaxResult fortnight =
         kRules.PeriodTax(taxInput(PayPeriod::Fortnight, 10000, 0, 10, 14));
     EXPECT_DOUBLE_EQ(fortnight.annualEquivalent, 10000 * (26.0 * 14 / 10));
-    EXPECT_NEAR(fortnight.taxLiability,
-                (IncomeTaxScale{}.lookup(364000).totalTax - 16425) / 26 * 10 / 14, 1e-6);
+    // Tax on 364 000: 73 726 + 31 % of 10 900 = 77 105, less the rebate.
+    EXPECT_NEAR(fortnight.taxLiability, (77105.0 - 16425) / 26 * 10 / 14, 1e-6);
 }
 
 TEST(PeriodTax, FortnightBonusIsTaxedEvenBelowTheThreshold) {
