@@ -203,8 +203,9 @@ QString ProgramFixture::pdfTextWithoutBlanks(const QString& path) {
 
 QString ProgramFixture::renderedText(const QString& reportFile) {
     const QString pdf = folder.file(QStringLiteral("rendered.pdf"));
-    const QString error = ReportRenderer::renderPdf(folder.file(reportFile),
-                                                    folder.reportDatabase(), pdf, reportFile);
+    const QString error =
+        ReportRenderer::renderPdf(ReportRenderer::reportPath(folder.path(), reportFile),
+                                  folder.reportDatabase(), pdf, reportFile);
     if (!error.isEmpty())
         return error;
     const QString text = pdfText(pdf);
