@@ -1,6 +1,7 @@
 #include "report/PrintFrame.h"
 
 #include "controls/FocusTrap.h"
+#include "controls/TextEntry.h"
 #include "report/PrintDestination.h"
 
 #include <QButtonGroup>
@@ -33,9 +34,9 @@ PrintFrame::PrintFrame(const PrintFrameOptions& options, QWidget* parent) : QFra
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(options.nameLabel, this);
         label->setObjectName(QStringLiteral("lblName"));
-        m_name = new QLineEdit(this);
+        // A name longer than the print record holds is refused at the keystroke, never cut.
+        m_name = new TextEntry(kNameMaxLength, this);
         m_name->setObjectName(options.nameBoxObjectName);
-        m_name->setMaxLength(kNameMaxLength);
         m_name->setMinimumWidth(260);
         label->setBuddy(m_name);
         auto* hint = new QLabel(QStringLiteral("(max.50 chrs.)"), this);

@@ -1,5 +1,6 @@
 // The print frame every calculator raises on "&Print".
 #include "report/PrintFrame.h"
+#include "controls/TextEntry.h"
 #include "report/PrintDestination.h"
 
 #include <QImage>
@@ -46,7 +47,7 @@ TEST_F(PrintFrameTest, TaxCheckFrameHoldsEveryControlByName) {
     EXPECT_EQ(child<QRadioButton>("Option1")->text(), "&English print");
     EXPECT_EQ(child<QRadioButton>("Option2")->text(), "&Afrikaans print");
     EXPECT_TRUE(child<QRadioButton>("Option1")->isChecked());
-    EXPECT_EQ(child<QLineEdit>("Text1")->maxLength(), 50);
+    EXPECT_EQ(child<TextEntry>("Text1")->longest(), 50);
     EXPECT_EQ(child<QLabel>("lblName")->text(), "Employee name :");
     EXPECT_EQ(child<QLabel>("lblNameHint")->text(), "(max.50 chrs.)");
     EXPECT_TRUE(frame->isVisible());
@@ -70,15 +71,20 @@ TEST_F(PrintFrameTest, FinancialFrameHasOnlyTheButtonsAndItsOwnCancelCaption) {
     EXPECT_EQ(frame->name(), QString());
 }
 
-TEST_F(PrintFrameTest, NameIsCutAtFiftyCharactersAndLanguageFollowsTheOptions) {
+TEST_F(PrintFrameTest, NameStopsAtFiftyCharactersWithANoteAndLanguageFollowsTheOptions) {
     PrintFrameOptions options;
     options.languageChoice = true;
     options.nameBox = true;
     options.nameLabel = "Taxpayer's name :(max50Chrs.";
     options.nameBoxObjectName = "Text3";
     make(options);
-    QTest::keyClicks(child<QLineEdit>("Text3"), QString(60, QChar('x')));
-    EXPECT_EQ(frame->name().size(), 50);
+    auto* name = child<TextEntry>("Text3");
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QString(50, QChar('x')));
+    EXPECT_TRUE(name->note().isEmpty());
+    QTest::keyClicks(name, QStringLiteral("yz"));
+    EXPECT_EQ(frame->name(), QString(50, QChar('x'))) << "the 51st character is refused, not cut";
+    EXPECT_EQ(name->note(), "\"y\" refused: up to 50 characters");
     EXPECT_EQ(child<QLabel>("lblName")->text(), "Taxpayer's name :(max50Chrs.");
 
     child<QRadioButton>("Option2")->click();

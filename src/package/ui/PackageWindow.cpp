@@ -4,6 +4,7 @@
 #include "calcstate/SharedCalcState.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
+#include "controls/TextEntry.h"
 #include "controls/Twips.h"
 #include "controls/WaitCursor.h"
 #include "kit/StandingChoicesPanel.h"
@@ -154,9 +155,10 @@ void PackageWindow::buildOtherExpenses() {
     m_rows.grid()->addWidget(heading, m_rows.takeRow(), LabelColumn);
 
     for (std::size_t i = 0; i < m_input.otherExpenses.size(); ++i) {
-        auto* description = new QLineEdit(this);
+        // A description longer than the print record holds is refused at the keystroke.
+        auto* description =
+            new TextEntry(static_cast<int>(OtherExpense::kLongestDescription), this);
         description->setObjectName(indexed("txtOtherDet", i));
-        description->setMaxLength(static_cast<int>(OtherExpense::kLongestDescription));
         description->setPlaceholderText(QStringLiteral("Description"));
         connect(description, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             m_input.otherExpenses[i].description = text.toStdString();
