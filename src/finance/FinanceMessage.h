@@ -7,6 +7,7 @@
 struct FinanceMessage {
     std::string title;
     std::string text;
-    /// The object name of the field the figure is typed in again (none: the focus stays).
+    /// The input the figure is typed in again, by its LoanFigures name ("principal",
+    /// "repayment"; none: the focus stays).
     std::string focusField;
 };

@@ -20,21 +20,20 @@ std::optional<FinanceMessage> refusal(const LoanInput& input) {
     const LoanMode mode = input.mode;
     if (mode != LoanMode::PrincipalAmount && loan.principal < 0)
         return FinanceMessage{kIncorrectPrincipalTitle, "The principal amount cannot be negative",
-                              "numPrinAmount"};
+                              "principal"};
     const bool periodTyped = mode != LoanMode::RepaymentPeriod;
     const bool somethingToSpread = (mode != LoanMode::PrincipalAmount && loan.principal != 0) ||
                                    (mode != LoanMode::MonthlyRepayment && loan.repayment != 0);
     if (periodTyped && loan.period <= 0 && somethingToSpread)
-        return FinanceMessage{kIncorrectPeriodTitle, kNoMonthsText, "numPeriod"};
+        return FinanceMessage{kIncorrectPeriodTitle, kNoMonthsText, "period"};
     if (mode != LoanMode::MonthlyRepayment && loan.repayment < 0)
         return FinanceMessage{LoanSearch::kIncorrectRepaymentTitle,
-                              "The monthly repayment cannot be negative", "numMonRePay"};
+                              "The monthly repayment cannot be negative", "repayment"};
     // The search works from the repayment lowered by its cent: one that does no more than
     // meet the first month's interest leaves the balance where it was, month after month.
     if (mode == LoanMode::RepaymentPeriod && loan.principal > 0 && loan.repayment != 0 &&
         loan.repayment - 0.01 <= LoanFormulas::firstMonthInterest(loan.principal, loan.rate))
-        return FinanceMessage{LoanSearch::kIncorrectRepaymentTitle, kNeverRepaidText,
-                              "numMonRePay"};
+        return FinanceMessage{LoanSearch::kIncorrectRepaymentTitle, kNeverRepaidText, "repayment"};
     return std::nullopt;
 }
 
@@ -99,7 +98,7 @@ LoanResult LoanCalc(const LoanInput& input, Working* working) {
                 FinanceMessage{LoanSearch::kIncorrectRepaymentTitle,
                                "The monthly repayment does not repay the principal within " +
                                    std::to_string(LoanSearch::kMaxPeriodMonths) + " months",
-                               "numMonRePay"};
+                               "repayment"};
         }
         if (working) {
             working->add("rate", {"Interest rate a year"}, loan.rate, WorkingUnit::Percent);

@@ -102,7 +102,7 @@ std::optional<PackageStop> entryRefusal(const PackageInput& in) {
                            false, std::move(field)};
     };
     if (!EntryRules::isAge(in.age))
-        return refused(EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "numAge");
+        return refused(EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age");
     struct Amount {
         double value;
         std::string label;
@@ -111,20 +111,20 @@ std::optional<PackageStop> entryRefusal(const PackageInput& in) {
     const bool grossUp = in.direction == PackageDirection::GrossUp;
     std::vector<Amount> amounts = {
         {in.requiredNetOrPackage, grossUp ? "Net salary required" : "Total package",
-         "numNetMonSalReq"},
-        {in.carValue, "Company car value", "numCompCar"},
-        {in.employerCarCost, "Company car cost to company", "numCCCompCar"},
-        {in.travelAllowance, "Travel allowance", "numTravAll"},
-        {in.employeeMedical, "Med. aid fund contributions", "numMedAidCont"},
-        {in.employerMedical, "Med. aid fund contributions (cost to company)", "numCCMedAidCont"},
-        {in.otherTaxableFringeBenefits, "Other taxable f/benefits", "numOTaxFB"},
-        {in.employeeFundAmount, "R/Fund (Pension, Prov, R/A)", "numRFundCont"},
-        {in.employerFundAmount, "R/Fund (cost to company)", "numCCRFundCont"},
-        {grossUp ? in.medicalDeductions : 0, "Medical deductions", "numMedDeduct"},
+         "requiredNetOrPackage"},
+        {in.carValue, "Company car value", "carValue"},
+        {in.employerCarCost, "Company car cost to company", "employerCarCost"},
+        {in.travelAllowance, "Travel allowance", "travelAllowance"},
+        {in.employeeMedical, "Med. aid fund contributions", "employeeMedical"},
+        {in.employerMedical, "Med. aid fund contributions (cost to company)", "employerMedical"},
+        {in.otherTaxableFringeBenefits, "Other taxable f/benefits", "otherTaxableFringeBenefits"},
+        {in.employeeFundAmount, "R/Fund (Pension, Prov, R/A)", "employeeFundAmount"},
+        {in.employerFundAmount, "R/Fund (cost to company)", "employerFundAmount"},
+        {grossUp ? in.medicalDeductions : 0, "Medical deductions", "medicalDeductions"},
     };
     for (std::size_t i = 0; i < in.otherExpenses.size(); ++i)
-        amounts.push_back({in.otherExpenses[i].amount, "Other expenses",
-                           "numOtherDet(" + std::to_string(i) + ")"});
+        amounts.push_back(
+            {in.otherExpenses[i].amount, "Other expenses", PackageStop::otherExpenseKey(i)});
     for (const Amount& amount : amounts)
         if (!EntryRules::isAmount(amount.value))
             return refused(EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 /// Why a package calculation gave no result, and the message the window shows for it (none when
@@ -16,6 +17,12 @@ struct PackageStop {
     std::string title;
     std::string text;
     bool exclamationIcon = false; ///< otherwise the message has no icon
-    /// The object name of the field the refused figure is typed in again (EntryRefused).
+    /// The input the refused figure is typed in again, by its PackageInput name ("age",
+    /// "carValue", otherExpenseKey(i)): EntryRefused.
     std::string focusField;
+
+    /// The key of the amount of the other expense at `index` (from 0): "otherExpenses[0]".
+    static std::string otherExpenseKey(std::size_t index) {
+        return "otherExpenses[" + std::to_string(index) + "]";
+    }
 };

@@ -3,7 +3,8 @@
 #include <string>
 
 /// Why a period tax check refused to calculate: the message box's title and text, and the
-/// object name of the control that gets the focus (so the window can put it there).
+/// input the figure is typed in again, by its name in the check's input ("startDate",
+/// "salary"); the window puts the focus in the control that takes it.
 struct CheckError {
     std::string title;
     std::string text;

@@ -14,15 +14,15 @@ std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const DaySe
                                      const TaxYear2023& year) {
     using namespace PeriodicMessages;
     if (!TaxYearDates::within(input.startDate, year))
-        return CheckError{kIncorrectDate, startDateOutOfRange(), "dtMStartDate"};
+        return CheckError{kIncorrectDate, startDateOutOfRange(), "startDate"};
     if (!TaxYearDates::within(input.endDate, year))
         return CheckError{kIncorrectDate, endDateOutOfRange(DaySerial::format(input.startDate)),
-                          "dtMEndDate"};
+                          "endDate"};
     const DaySerial::Ymd end = DaySerial::toYmd(input.endDate);
     if (start.month != end.month)
-        return CheckError{kIncorrectDate, kSameMonth, "dtMEndDate"};
+        return CheckError{kIncorrectDate, kSameMonth, "endDate"};
     if (start.day > end.day)
-        return CheckError{kIncorrectDate, kStartBeforeEnd, "dtMStartDate"};
+        return CheckError{kIncorrectDate, kStartBeforeEnd, "startDate"};
     return std::nullopt;
 }
 
@@ -31,8 +31,7 @@ std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const DaySe
 CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput& input,
                                                          const PeriodicSetup& setup,
                                                          Working* working) const {
-    if (auto error = checkPayItems(input.pay, {"silgEdit9", "numSalRemun", "numComm", "silgEdit12",
-                                               "silgEdit13", "Travel Allowance"}))
+    if (auto error = checkPayItems(input.pay, "Travel Allowance"))
         return *error;
     const DaySerial::Ymd start = DaySerial::toYmd(input.startDate);
     if (auto error = checkDates(input, start, m_rules.year()))

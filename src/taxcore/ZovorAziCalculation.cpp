@@ -34,9 +34,9 @@ void writeWorking(Working& w, const ZovorAziResult& r, double taxLessRebate,
 std::optional<EntryRefusal> ZovorAziRefusal(double taxableIncome, int age) {
     if (!EntryRules::isAmount(taxableIncome))
         return EntryRefusal{kIncorrectTaxableIncome, EntryRules::negativeAmount("Taxable Income"),
-                            "sidbEdit1(0)"};
+                            "taxableIncome"};
     if (!EntryRules::isAge(age))
-        return EntryRefusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "sidbEdit1(1)"};
+        return EntryRefusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age"};
     return std::nullopt;
 }
 

@@ -22,6 +22,6 @@ struct CarAllowanceOutcome {
     /// opening one, more business kilometres than the distance travelled): nothing was worked
     /// out, every result shows 0 and the window gives this message.
     std::optional<VehicleMessage> refusal;
-    /// The object name of the field the refused figure is typed in again.
+    /// The input the refused figure is typed in again, by its record field ("closingKm").
     std::string refusalField;
 };

@@ -296,15 +296,16 @@ TEST(PackageStops, ANegativeAmountOrAnImpossibleAgeIsRefusedWithItsField) {
         const char* field;
     };
     const Case cases[] = {
-        {"negative required net", grossUp(kAnnual, -10), "Incorrect Amount", "numNetMonSalReq"},
-        {"negative package", forward(kMonth, -30000), "Incorrect Amount", "numNetMonSalReq"},
+        {"negative required net", grossUp(kAnnual, -10), "Incorrect Amount",
+         "requiredNetOrPackage"},
+        {"negative package", forward(kMonth, -30000), "Incorrect Amount", "requiredNetOrPackage"},
         {"negative travel allowance",
          with(grossUp(kAnnual, 90000), [](auto& in) { in.travelAllowance = -1; }),
-         "Incorrect Amount", "numTravAll"},
+         "Incorrect Amount", "travelAllowance"},
         {"negative other expense",
          with(forward(kAnnual, 90000), [](auto& in) { in.otherExpenses[2].amount = -5; }),
-         "Incorrect Amount", "numOtherDet(2)"},
-        {"age 150", grossUp(kAnnual, 90000, 150), "Incorrect Age", "numAge"},
+         "Incorrect Amount", "otherExpenses[2]"},
+        {"age 150", grossUp(kAnnual, 90000, 150), "Incorrect Age", "age"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

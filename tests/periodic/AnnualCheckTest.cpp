@@ -175,13 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnnualDateCase{"start_before_the_year", date(28, 2, 2022), date(28, 2, 2023),
                        "The date entered is not correct please enter a date between 01/03/2022 "
                        "and 28/02/2023",
-                       "dtStartDate"},
+                       "startDate"},
         AnnualDateCase{"end_before_start", date(1, 1, 2023), date(31, 12, 2022),
                        "The date entered is not correct please enter a date between 01/01/2023 "
                        "and 28/02/2023",
-                       "dtEndDate"},
+                       "endDate"},
         AnnualDateCase{"end_after_the_year", date(1, 3, 2022), date(1, 3, 2023),
                        "The date entered is not correct please enter a date between 01/03/2022 "
                        "and 28/02/2023",
-                       "dtEndDate"}),
+                       "endDate"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -121,26 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
         // 30 000 km travelled: 40 000 business km would leave -10 000 km private.
         RefusalCase{"business_above_the_distance", 0,
                     [](TravelAllowanceRecord& r) { r.businessKmKept = 40000; },
-                    "Incorrect Distance", "silgEdit5"},
+                    "Incorrect Distance", "businessKmKept"},
         RefusalCase{"business_above_the_distance_actual_costs", 1,
                     [](TravelAllowanceRecord& r) { r.businessKmKept = 40000; },
-                    "Incorrect Distance", "silgEdit5"},
+                    "Incorrect Distance", "businessKmKept"},
         // Readings swapped: -10 000 km in total.
         RefusalCase{"closing_below_opening", 0,
                     [](TravelAllowanceRecord& r) {
                         r.openingKm = 40000;
                         r.closingKm = 30000;
                     },
-                    "Incorrect Distance", "silgEdit3"},
+                    "Incorrect Distance", "closingKm"},
         RefusalCase{"negative_allowance", 0,
                     [](TravelAllowanceRecord& r) { r.allowanceReceived = -1; }, "Incorrect Amount",
-                    "silgEdit2"},
+                    "allowanceReceived"},
         RefusalCase{"negative_vehicle_value", 0,
                     [](TravelAllowanceRecord& r) { r.vehicleValue = -300000; }, "Incorrect Amount",
-                    "silgEdit1"},
+                    "vehicleValue"},
         RefusalCase{"negative_fuel_actual_costs", 1,
                     [](TravelAllowanceRecord& r) { r.fuelOil = -5; }, "Incorrect Amount",
-                    "silgEdit6"},
+                    "fuelOil"},
         RefusalCase{"business_the_whole_distance", 0,
                     [](TravelAllowanceRecord& r) { r.businessKmKept = 30000; }, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -83,42 +83,53 @@ PackageWindow::~PackageWindow() {
 void PackageWindow::buildRows() {
     using Row = CalculatorRow;
     PackageInput& in = m_input;
-    m_rows.add(Row::count("Taxpayer's age", "numAge", in.age));
+    m_rows.add(Row::count("Taxpayer's age", "numAge", in.age).keyed("age"));
 
     const QString required = !grossUp() ? QStringLiteral("Total package amount")
                              : annual() ? QStringLiteral("Net annual salary required")
                                         : QStringLiteral("Net monthly salary required");
     QWidget* net =
-        m_rows.add(Row::randAndCents(required, "numNetMonSalReq", in.requiredNetOrPackage));
+        m_rows.add(Row::randAndCents(required, "numNetMonSalReq", in.requiredNetOrPackage)
+                       .keyed("requiredNetOrPackage"));
     if (!grossUp())
         copyBeside(net, Row::randAndCents({}, "numCCNetMonSalReq", m_packageCostToCompany));
 
-    m_rows.add(Row::randAndCents("Company car value", "numCompCar", in.carValue));
-    m_rows.addBeside(Row::randAndCents({}, "numCCCompCar", in.employerCarCost), kCostSide);
+    m_rows.add(Row::randAndCents("Company car value", "numCompCar", in.carValue).keyed("carValue"));
+    m_rows.addBeside(
+        Row::randAndCents({}, "numCCCompCar", in.employerCarCost).keyed("employerCarCost"),
+        kCostSide);
 
     QWidget* travel =
-        m_rows.add(Row::randAndCents("Travel allowance", "numTravAll", in.travelAllowance));
+        m_rows.add(Row::randAndCents("Travel allowance", "numTravAll", in.travelAllowance)
+                       .keyed("travelAllowance"));
     copyBeside(travel, Row::randAndCents({}, "numCCTravAll", m_travelCostToCompany));
 
-    m_rows.add(
-        Row::randAndCents("Med. aid fund contributions", "numMedAidCont", in.employeeMedical));
-    m_rows.addBeside(Row::randAndCents({}, "numCCMedAidCont", in.employerMedical), kCostSide);
+    m_rows.add(Row::randAndCents("Med. aid fund contributions", "numMedAidCont", in.employeeMedical)
+                   .keyed("employeeMedical"));
+    m_rows.addBeside(
+        Row::randAndCents({}, "numCCMedAidCont", in.employerMedical).keyed("employerMedical"),
+        kCostSide);
 
     m_rows.add(Row::count(annual() ? QStringLiteral("Medical beneficiaries months")
                                    : QStringLiteral("Med. aid fund beneficiaries"),
                           "numPMems", in.beneficiaries));
 
     QWidget* benefits = m_rows.add(
-        Row::randAndCents("Other taxable f/benefits", "numOTaxFB", in.otherTaxableFringeBenefits));
+        Row::randAndCents("Other taxable f/benefits", "numOTaxFB", in.otherTaxableFringeBenefits)
+            .keyed("otherTaxableFringeBenefits"));
     copyBeside(benefits, Row::randAndCents({}, "numCCOTaxFB", m_otherBenefitsCostToCompany));
 
     m_rows.add(
-        Row::randAndCents("R/Fund (Pension, Prov, R/A) ", "numRFundCont", in.employeeFundAmount));
-    m_rows.addBeside(Row::randAndCents({}, "numCCRFundCont", in.employerFundAmount), kCostSide);
+        Row::randAndCents("R/Fund (Pension, Prov, R/A) ", "numRFundCont", in.employeeFundAmount)
+            .keyed("employeeFundAmount"));
+    m_rows.addBeside(
+        Row::randAndCents({}, "numCCRFundCont", in.employerFundAmount).keyed("employerFundAmount"),
+        kCostSide);
 
     // The forward windows have no medical deductions: their amount stays 0.
     if (grossUp())
-        m_rows.add(Row::randAndCents("Medical deductions", "numMedDeduct", in.medicalDeductions));
+        m_rows.add(Row::randAndCents("Medical deductions", "numMedDeduct", in.medicalDeductions)
+                       .keyed("medicalDeductions"));
 
     const PackageResult& r = m_shown;
     m_rows.add(amountResult("UIF contribution", "numUIFCont", r.employeeUif));
@@ -166,7 +177,8 @@ void PackageWindow::buildOtherExpenses() {
         // The description takes the label's place, before the amount in Tab order.
         addToRows({description});
         QWidget* amount = m_rows.add(CalculatorRow::randAndCents({}, indexed("numOtherDet", i),
-                                                                 m_input.otherExpenses[i].amount));
+                                                                 m_input.otherExpenses[i].amount)
+                                         .keyed(PackageStop::otherExpenseKey(i)));
         m_rows.grid()->addWidget(description, m_rows.lastRow(), LabelColumn);
         copyBeside(amount, CalculatorRow::randAndCents({}, indexed("numOtherDetCC", i),
                                                        m_otherExpensesCostToCompany[i]));
@@ -339,7 +351,7 @@ void PackageWindow::showStop(const PackageStop& stop) {
         return;
     if (stop.reason == PackageStop::Reason::EntryRefused) {
         showRefusal(QString::fromStdString(stop.title), QString::fromStdString(stop.text),
-                    QString::fromStdString(stop.focusField));
+                    stop.focusField);
         return;
     }
     Messages::show(this, stop.exclamationIcon ? MessageIcon::Warning : MessageIcon::None,

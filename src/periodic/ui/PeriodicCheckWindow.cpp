@@ -57,7 +57,7 @@ bool PeriodicCheckWindow::recalculate() {
 }
 
 void PeriodicCheckWindow::addAgeRow(const QString& objectName, short& age) {
-    m_rows.add(CalculatorRow::count(QStringLiteral("Age"), objectName, age));
+    m_rows.add(CalculatorRow::count(QStringLiteral("Age"), objectName, age).keyed("age"));
 
     auto* info = new QPushButton(this);
     info->setObjectName(QStringLiteral("cmdInfo(0)"));
@@ -261,5 +261,5 @@ void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {
 void PeriodicCheckWindow::showCheckError(const CheckError& error) {
     clearResults();
     showRefusal(QString::fromStdString(error.title), QString::fromStdString(error.text),
-                QString::fromStdString(error.focusField));
+                error.focusField);
 }
