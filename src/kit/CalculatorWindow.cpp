@@ -299,6 +299,17 @@ void CalculatorWindow::showRefusal(const QString& title, const QString& text,
     m_refusalShown = true;
 }
 
+void CalculatorWindow::showRefusal(const Refusal& refusal) {
+    const QString title = QString::fromStdString(refusal.title);
+    const QString text = QString::fromStdString(refusal.text);
+    if (refusal.icon == Refusal::Icon::Error)
+        showRefusal(title, text, refusal.field);
+    else
+        Messages::show(
+            this, refusal.icon == Refusal::Icon::Warning ? MessageIcon::Warning : MessageIcon::None,
+            title, text);
+}
+
 void CalculatorWindow::mapFieldKeys(
     std::initializer_list<std::pair<const char*, const char*>> keysToControls) {
     for (const auto& [key, control] : keysToControls)

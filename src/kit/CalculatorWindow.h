@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "common/Refusal.h"
 #include "common/Working.h"
 
 #include <QList>
@@ -161,6 +162,9 @@ protected:
     /// control, leaves the focus where it is. Enter that ran the calculation leaves the focus
     /// there instead of moving it to "&OK".
     void showRefusal(const QString& title, const QString& text, const std::string& fieldKey);
+    /// Tells an engine's refusal: one with the error icon as above, any other as a message
+    /// with its icon that leaves the focus where it is.
+    void showRefusal(const Refusal& refusal);
     /// The control (by object name) that takes the input an engine names by each key, for the
     /// controls no keyed row declares (a row keyed through CalculatorRow::keyed maps itself).
     void mapFieldKeys(std::initializer_list<std::pair<const char*, const char*>> keysToControls);

@@ -2,9 +2,9 @@
 
 #include "common/EntryRules.h"
 
-std::optional<CheckError> checkPayItems(const PayItems& pay, const char* travelAllowanceLabel) {
+std::optional<Refusal> checkPayItems(const PayItems& pay, const char* travelAllowanceLabel) {
     if (!EntryRules::isAge(pay.age))
-        return CheckError{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age"};
+        return Refusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age"};
     struct Amount {
         double value;
         const char* label;
@@ -22,7 +22,7 @@ std::optional<CheckError> checkPayItems(const PayItems& pay, const char* travelA
     };
     for (const Amount& amount : amounts)
         if (!EntryRules::isAmount(amount.value))
-            return CheckError{EntryRules::kIncorrectAmount,
-                              EntryRules::negativeAmount(amount.label), amount.field};
+            return Refusal{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
+                           amount.field};
     return std::nullopt;
 }

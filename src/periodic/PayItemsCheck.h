@@ -1,6 +1,6 @@
 #pragma once
 
-#include "periodic/CheckError.h"
+#include "common/Refusal.h"
 #include "periodic/PayItems.h"
 
 #include <optional>
@@ -10,5 +10,5 @@
 /// negative UIF and skills levy). The refusal names the pay item by its field in PayItems
 /// ("age", "salary", "travelAllowance"); the travel allowance's message names it as
 /// `travelAllowanceLabel`, the words its window labels it with.
-std::optional<CheckError>
+std::optional<Refusal>
 checkPayItems(const PayItems& pay, const char* travelAllowanceLabel = "Travel allowance received");

@@ -14,7 +14,7 @@ struct DayCountCaptions {
     const char* current;
 };
 
-std::optional<CheckError> checkDayCounts(PayPeriod period, const ShortPeriodCheckInput& input) {
+std::optional<Refusal> checkDayCounts(PayPeriod period, const ShortPeriodCheckInput& input) {
     if (period == PayPeriod::Day)
         return std::nullopt;
     using namespace PeriodicMessages;
@@ -23,13 +23,13 @@ std::optional<CheckError> checkDayCounts(PayPeriod period, const ShortPeriodChec
                                           : DayCountCaptions{"Normal work-week", "This work-week"};
     // A period longer than its normal length is a fault of the pair, not of either count.
     if (input.periodDays > input.normalDays)
-        return CheckError{kIncorrectDays, periodLongerThanNormal(captions.normal, captions.current),
-                          "dayCounts"};
+        return Refusal{kIncorrectDays, periodLongerThanNormal(captions.normal, captions.current),
+                       "dayCounts"};
     // Both counts divide the pay: a count of 0 would leave nothing to work out.
     if (input.normalDays <= 0)
-        return CheckError{kIncorrectDays, dayCountNotPositive(captions.normal), "normalDays"};
+        return Refusal{kIncorrectDays, dayCountNotPositive(captions.normal), "normalDays"};
     if (input.periodDays <= 0)
-        return CheckError{kIncorrectDays, dayCountNotPositive(captions.current), "periodDays"};
+        return Refusal{kIncorrectDays, dayCountNotPositive(captions.current), "periodDays"};
     return std::nullopt;
 }
 
@@ -41,9 +41,9 @@ ShortPeriodCheck::ShortPeriodCheck(PayPeriod period, const TaxYear2023& year)
         throw std::invalid_argument("ShortPeriodCheck: a fortnight, a week or a day");
 }
 
-CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeriodCheckInput& input,
-                                                                 const PeriodicSetup& setup,
-                                                                 Working* working) const {
+Outcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeriodCheckInput& input,
+                                                            const PeriodicSetup& setup,
+                                                            Working* working) const {
     if (auto error = checkPayItems(input.pay))
         return *error;
     if (auto error = checkDayCounts(m_period, input))

@@ -13,7 +13,7 @@ namespace {
 AnnualCheckResult calculate(const AnnualCheckInput& input,
                             const PeriodicSetup& setup = PeriodicSetup{}) {
     const auto outcome = AnnualCheck{}.calculate(input, setup);
-    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.refusal().text);
     return outcome.ok() ? outcome.result() : AnnualCheckResult{};
 }
 
@@ -164,9 +164,9 @@ TEST_P(AnnualDates, RefuseToCalculate) {
     input.endDate = c.end;
     const auto outcome = AnnualCheck{}.calculate(input, PeriodicSetup{});
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error().title, "Incorrect Date");
-    EXPECT_EQ(outcome.error().text, c.text);
-    EXPECT_EQ(outcome.error().focusField, c.focus);
+    EXPECT_EQ(outcome.refusal().title, "Incorrect Date");
+    EXPECT_EQ(outcome.refusal().text, c.text);
+    EXPECT_EQ(outcome.refusal().field, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,7 +11,7 @@ namespace {
 MonthlyCheckResult calculate(const MonthlyCheckInput& input,
                              const PeriodicSetup& setup = PeriodicSetup{}) {
     const auto outcome = MonthlyCheck{}.calculate(input, setup);
-    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.refusal().text);
     return outcome.ok() ? outcome.result() : MonthlyCheckResult{};
 }
 
@@ -179,9 +179,9 @@ TEST_P(MonthlyDates, RefuseToCalculate) {
     input.endDate = c.end;
     const auto outcome = MonthlyCheck{}.calculate(input, PeriodicSetup{});
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error().title, "Incorrect Date");
-    EXPECT_EQ(outcome.error().text, c.text);
-    EXPECT_EQ(outcome.error().focusField, c.focus);
+    EXPECT_EQ(outcome.refusal().title, "Incorrect Date");
+    EXPECT_EQ(outcome.refusal().text, c.text);
+    EXPECT_EQ(outcome.refusal().field, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,25 +19,25 @@ struct PayCase {
     const char* field; ///< the pay item refused, by its name in PayItems
 };
 
-std::optional<CheckError> monthly(const PayItems& pay) {
+std::optional<Refusal> monthly(const PayItems& pay) {
     MonthlyCheckInput input;
     input.pay = pay;
     const auto outcome = MonthlyCheck{}.calculate(input, PeriodicSetup{});
-    return outcome.ok() ? std::nullopt : std::optional(outcome.error());
+    return outcome.ok() ? std::nullopt : std::optional(outcome.refusal());
 }
 
-std::optional<CheckError> annual(const PayItems& pay) {
+std::optional<Refusal> annual(const PayItems& pay) {
     AnnualCheckInput input;
     input.pay = pay;
     const auto outcome = AnnualCheck{}.calculate(input, PeriodicSetup{});
-    return outcome.ok() ? std::nullopt : std::optional(outcome.error());
+    return outcome.ok() ? std::nullopt : std::optional(outcome.refusal());
 }
 
-std::optional<CheckError> weekly(const PayItems& pay) {
+std::optional<Refusal> weekly(const PayItems& pay) {
     ShortPeriodCheckInput input = ShortPeriodCheckInput::loadValues(PayPeriod::Week);
     input.pay = pay;
     const auto outcome = ShortPeriodCheck(PayPeriod::Week).calculate(input, PeriodicSetup{});
-    return outcome.ok() ? std::nullopt : std::optional(outcome.error());
+    return outcome.ok() ? std::nullopt : std::optional(outcome.refusal());
 }
 
 class PayItemsRefused : public ::testing::TestWithParam<PayCase> {};
@@ -50,7 +50,7 @@ TEST_P(PayItemsRefused, InEveryCheckNamingThePayItem) {
     pay.age = 40;
     pay.salary = 30000;
     c.set(pay);
-    const std::optional<CheckError> errors[] = {monthly(pay), annual(pay), weekly(pay)};
+    const std::optional<Refusal> errors[] = {monthly(pay), annual(pay), weekly(pay)};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         if (!c.title) {
@@ -59,7 +59,7 @@ TEST_P(PayItemsRefused, InEveryCheckNamingThePayItem) {
         }
         ASSERT_TRUE(errors[i].has_value());
         EXPECT_EQ(errors[i]->title, c.title);
-        EXPECT_EQ(errors[i]->focusField, c.field);
+        EXPECT_EQ(errors[i]->field, c.field);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 ShortPeriodCheckResult calculate(PayPeriod period, const ShortPeriodCheckInput& input,
                                  const PeriodicSetup& setup = PeriodicSetup{}) {
     const auto outcome = ShortPeriodCheck{period}.calculate(input, setup);
-    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.refusal().text);
     return outcome.ok() ? outcome.result() : ShortPeriodCheckResult{};
 }
 
@@ -182,9 +182,9 @@ TEST_P(DayCounts, RefuseToCalculate) {
     input.periodDays = c.periodDays;
     const auto outcome = ShortPeriodCheck{c.period}.calculate(input, PeriodicSetup{});
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error().title, "Incorrect Number of Days");
-    EXPECT_EQ(outcome.error().text, c.text);
-    EXPECT_EQ(outcome.error().focusField, c.focus);
+    EXPECT_EQ(outcome.refusal().title, "Incorrect Number of Days");
+    EXPECT_EQ(outcome.refusal().text, c.text);
+    EXPECT_EQ(outcome.refusal().field, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(

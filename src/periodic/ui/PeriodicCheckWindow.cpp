@@ -2,12 +2,12 @@
 
 #include "calcstate/SavedChoice.h"
 #include "calcstate/SharedCalcState.h"
+#include "common/Refusal.h"
 #include "controls/DateEntry.h"
 #include "controls/Messages.h"
 #include "controls/Twips.h"
 #include "controls/WaitCursor.h"
 #include "kit/StandingChoicesPanel.h"
-#include "periodic/CheckError.h"
 #include "periodic/PeriodicMessages.h"
 #include "periodic/PeriodicPrint.h"
 #include "periodic/ui/PeriodicInfoPanel.h"
@@ -258,8 +258,7 @@ void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {
     field->setFocus();
 }
 
-void PeriodicCheckWindow::showCheckError(const CheckError& error) {
+void PeriodicCheckWindow::showCheckRefusal(const Refusal& refusal) {
     clearResults();
-    showRefusal(QString::fromStdString(error.title), QString::fromStdString(error.text),
-                error.focusField);
+    showRefusal(refusal);
 }

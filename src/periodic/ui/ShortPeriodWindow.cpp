@@ -49,10 +49,10 @@ void ShortPeriodWindow::readAgainOnLeaving(NumericEntry* field) {
 }
 
 bool ShortPeriodWindow::calculate() {
-    const CheckOutcome<ShortPeriodCheckResult> outcome =
+    const Outcome<ShortPeriodCheckResult> outcome =
         ShortPeriodCheck(m_period).calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
-        showCheckError(outcome.error());
+        showCheckRefusal(outcome.refusal());
         return false;
     }
     m_result = outcome.result();

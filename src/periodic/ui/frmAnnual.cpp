@@ -159,10 +159,10 @@ void frmAnnual::duplicateMarch() {
 }
 
 bool frmAnnual::calculate() {
-    const CheckOutcome<AnnualCheckResult> outcome =
+    const Outcome<AnnualCheckResult> outcome =
         AnnualCheck().calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
-        showCheckError(outcome.error());
+        showCheckRefusal(outcome.refusal());
         return false;
     }
     m_result = outcome.result();

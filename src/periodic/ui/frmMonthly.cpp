@@ -95,10 +95,10 @@ void frmMonthly::limitDates() {
 }
 
 bool frmMonthly::calculate() {
-    const CheckOutcome<MonthlyCheckResult> outcome =
+    const Outcome<MonthlyCheckResult> outcome =
         MonthlyCheck().calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
-        showCheckError(outcome.error());
+        showCheckRefusal(outcome.refusal());
         return false;
     }
     m_result = outcome.result();

@@ -127,8 +127,7 @@ std::optional<ZovorAziResult> frmSnapTax::calculateAndShow(bool tell) {
     if (const auto refused = ZovorAziRefusal(s.incomeTax.taxableIncome, s.zovorAzi.age)) {
         clearResults();
         if (tell)
-            showRefusal(QString::fromStdString(refused->title),
-                        QString::fromStdString(refused->text), refused->field);
+            showRefusal(*refused);
         return std::nullopt;
     }
     // The lookup's input and last result are kept in the shared state.
