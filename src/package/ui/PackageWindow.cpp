@@ -178,7 +178,7 @@ void PackageWindow::buildOtherExpenses() {
         addToRows({description});
         QWidget* amount = m_rows.add(CalculatorRow::randAndCents({}, indexed("numOtherDet", i),
                                                                  m_input.otherExpenses[i].amount)
-                                         .keyed(PackageStop::otherExpenseKey(i)));
+                                         .keyed(PackageInput::otherExpenseKey(i)));
         m_rows.grid()->addWidget(description, m_rows.lastRow(), LabelColumn);
         copyBeside(amount, CalculatorRow::randAndCents({}, indexed("numOtherDetCC", i),
                                                        m_otherExpensesCostToCompany[i]));
@@ -317,13 +317,13 @@ void PackageWindow::loadStandingChoices() {
 
 void PackageWindow::calculate() {
     WaitCursor hourglass;
-    const PackageOutcome outcome =
+    const Outcome<PackageResult> outcome =
         PackageCalculation().calculate(m_input, m_choices, startWorking());
     m_showsResults = outcome.ok();
     if (outcome.ok()) {
         m_shown = outcome.result();
         m_noResult = false;
-        m_lastStop.reset();
+        m_nothingToWork = false;
         // The fields take what the calculation used: deductions forced to 0 below 65, no
         // beneficiaries without medical contributions, fund amounts worked out from a
         // percentage. Each field's change puts the value into the window's state.
@@ -334,8 +334,10 @@ void PackageWindow::calculate() {
         m_rows.number("numCCRFundCont")->setValue(m_shown.employerFund);
     } else {
         m_noResult = true;
-        m_lastStop = outcome.stop().reason;
-        showStop(outcome.stop());
+        // A required net or a package of 0 is nothing to work: no message.
+        m_nothingToWork = outcome.refusal().text.empty();
+        if (!m_nothingToWork)
+            showRefusal(outcome.refusal());
         // No figure of an earlier calculation stays beside the inputs that were refused.
         m_shown = PackageResult{};
         m_shown.direction = m_appearance.direction;
@@ -344,18 +346,6 @@ void PackageWindow::calculate() {
     }
     showResults();
     showWorking();
-}
-
-void PackageWindow::showStop(const PackageStop& stop) {
-    if (stop.text.empty())
-        return;
-    if (stop.reason == PackageStop::Reason::EntryRefused) {
-        showRefusal(QString::fromStdString(stop.title), QString::fromStdString(stop.text),
-                    stop.focusField);
-        return;
-    }
-    Messages::show(this, stop.exclamationIcon ? MessageIcon::Warning : MessageIcon::None,
-                   QString::fromStdString(stop.title), QString::fromStdString(stop.text));
 }
 
 void PackageWindow::showResults() {
@@ -459,7 +449,7 @@ void PackageWindow::showPrintFrame() {
     // nothing when that calculation gave no result or its fund contributions are too high.
     calculate();
     if (m_noResult) {
-        if (m_lastStop == PackageStop::Reason::NothingToWork)
+        if (m_nothingToWork)
             Messages::show(this, MessageIcon::Information, QString(),
                            grossUp() ? QStringLiteral("Type the net salary required and "
                                                       "calculate before printing.")
