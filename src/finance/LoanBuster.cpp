@@ -87,8 +87,8 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input, Working* work
         // The extra payment is not used: say so wherever the loan has a repayment to compare
         // it with (without one there is nothing to calculate yet).
         if (result.repayment > 0)
-            result.message = FinanceMessage{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText,
-                                            "extraPayment"};
+            result.message =
+                Refusal{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText, "extraPayment"};
         if (working)
             working->add("totalSaving",
                          {"Total saving: as before (the extra payment is more than ten times "

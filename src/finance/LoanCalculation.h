@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Refusal.h"
 #include "common/Working.h"
-#include "finance/FinanceMessage.h"
 #include "finance/LoanFigures.h"
 #include "finance/LoanMode.h"
 
@@ -27,7 +27,7 @@ struct LoanResult {
     /// 0 months), the repayment never repays the principal (or not within 600 months), or
     /// "Repayment period" mode found no whole number of months. The window shows this message
     /// with the focus in the field it names; the figures stay as typed.
-    std::optional<FinanceMessage> message;
+    std::optional<Refusal> message;
 };
 
 /// The rate above which the loan calculator marks a solved rate as an error.

@@ -30,11 +30,6 @@ TravelAllowanceRecord withResultsCleared(const TravelAllowanceRecord& record) {
     return cleared;
 }
 
-struct Refusal {
-    VehicleMessage message;
-    const char* field;
-};
-
 /// The first input, from the top of the window, that is no figure of a claim.
 std::optional<Refusal> refusalOf(const TravelAllowanceRecord& r) {
     struct Amount {
@@ -58,12 +53,12 @@ std::optional<Refusal> refusalOf(const TravelAllowanceRecord& r) {
     };
     for (const Amount& amount : amounts)
         if (!EntryRules::isAmount(amount.value))
-            return Refusal{{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label)},
+            return Refusal{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
                            amount.field};
     if (r.closingKm < r.openingKm)
-        return Refusal{{kIncorrectDistance, kClosingBelowOpening}, "closingKm"};
+        return Refusal{kIncorrectDistance, kClosingBelowOpening, "closingKm"};
     if (r.businessKmKept > r.closingKm - r.openingKm)
-        return Refusal{{kIncorrectDistance, kBusinessAboveTotal}, "businessKmKept"};
+        return Refusal{kIncorrectDistance, kBusinessAboveTotal, "businessKmKept"};
     return std::nullopt;
 }
 
@@ -75,19 +70,19 @@ CarAllowanceOutcome CalculateCarAllowance(const TravelAllowanceRecord& record, i
     current.periodDays = static_cast<double>(endDate) - startDate + 1;
     if (const auto refused = refusalOf(current)) {
         const TravelAllowanceRecord cleared = withResultsCleared(current);
-        return {cleared, cleared, true, refused->message, refused->field};
+        return {cleared, cleared, true, *refused};
     }
 
     if (current.recordKept == 1) {
         const TravelAllowanceRecord calculated = CalcActualCostClaim(current, year, working);
-        return {calculated, calculated, false, std::nullopt, {}};
+        return {calculated, calculated, false, std::nullopt};
     }
     if (current.vehicleValue == 0 || current.periodDays == 0 || current.businessKmKept == 0) {
         const TravelAllowanceRecord shown = withDeemedResultsCleared(current);
         if (working)
             TravelClaimWorking::deemedNotWorked(*working, shown);
-        return {current, shown, true, std::nullopt, {}};
+        return {current, shown, true, std::nullopt};
     }
     const TravelAllowanceRecord calculated = CalcDeemedCostClaim(current, year, working);
-    return {calculated, calculated, false, std::nullopt, {}};
+    return {calculated, calculated, false, std::nullopt};
 }

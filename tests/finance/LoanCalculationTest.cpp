@@ -143,7 +143,7 @@ TEST(LoanCalc, FiguresThatAreNoLoanAreRefusedWithTheFieldToTypeAgain) {
         ASSERT_TRUE(result.message.has_value());
         EXPECT_EQ(result.message->title, c.title);
         EXPECT_EQ(result.message->text, c.text);
-        EXPECT_EQ(result.message->focusField, c.field);
+        EXPECT_EQ(result.message->field, c.field);
         EXPECT_EQ(result.loan.principal,
                   c.mode == LoanMode::PrincipalAmount ? 0 : c.loan.principal);
         EXPECT_EQ(result.loan.repayment,

@@ -108,7 +108,7 @@ TEST_P(CarAllowanceRefusal, NoClaimIsWorkedFromDistancesThatDoNotAddUp) {
     }
     ASSERT_TRUE(out.refusal.has_value());
     EXPECT_EQ(out.refusal->title, c.title);
-    EXPECT_EQ(out.refusalField, c.field);
+    EXPECT_EQ(out.refusal->field, c.field);
     for (const double result :
          {out.shown.deductionClaim, out.shown.privateKm, out.shown.businessKm, out.shown.totalKm,
           out.shown.totalCosts, out.shown.privateUse, out.record.deductionClaim})
@@ -197,12 +197,14 @@ TEST(VehicleDates, StartAndEndDatesStayInsideTheYearAndInOrder) {
     const auto early = VehicleDateChecks::checkStartDate(kFirstDay - 1, kLastDay);
     ASSERT_TRUE(early);
     EXPECT_EQ(early->title, "Incorrect Date");
+    EXPECT_EQ(early->field, "startDate");
     EXPECT_EQ(early->text, "The date entered is not correct please enter a date between "
                            "01/03/2022 and 28/02/2023");
     EXPECT_TRUE(VehicleDateChecks::checkStartDate(midYear + 1, midYear));
 
     const auto beforeStart = VehicleDateChecks::checkEndDate(midYear, midYear - 1);
     ASSERT_TRUE(beforeStart);
+    EXPECT_EQ(beforeStart->field, "endDate");
     EXPECT_EQ(beforeStart->text, "The date entered is not correct please enter a date between "
                                  "01/09/2022 and 28/02/2023");
     EXPECT_TRUE(VehicleDateChecks::checkEndDate(kFirstDay, kLastDay + 1));

@@ -230,8 +230,7 @@ LoanResult frmLoans::LoanCalc(bool tell) {
     showWorking();
     refreshCharts();
     if (tell && result.message)
-        showRefusal(QString::fromStdString(result.message->title),
-                    QString::fromStdString(result.message->text), result.message->focusField);
+        showRefusal(*result.message);
     return result;
 }
 

@@ -438,8 +438,7 @@ bool frmCarAll1::calculate(bool tell) {
     if (outcome.refusal) {
         clearResults();
         if (tell)
-            showRefusal(QString::fromStdString(outcome.refusal->title),
-                        QString::fromStdString(outcome.refusal->text), outcome.refusalField);
+            showRefusal(*outcome.refusal);
         return false;
     }
     showWorking();
