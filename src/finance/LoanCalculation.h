@@ -25,8 +25,8 @@ struct LoanResult {
     bool rateAboveLimit = false;
     /// The loan was not solved: an input is no figure of a loan (a negative amount, a period of
     /// 0 months), the repayment never repays the principal (or not within 600 months), or
-    /// "Repayment period" mode found no whole number of months. The window shows this message
-    /// with the focus in the field it names; the figures stay as typed.
+    /// "Repayment period" mode found no whole number of months. The refusal names the input to
+    /// type again by its key ("principal", "period", "repayment"); the figures stay as typed.
     std::optional<Refusal> message;
 };
 
