@@ -22,7 +22,7 @@ void grossUpSearch(benchmark::State& state, PackagePeriod period, double require
     const StandingChoices2023 choices{};
     const PackageCalculation calculation;
     for (auto _ : state) {
-        PackageOutcome outcome = calculation.calculate(in, choices);
+        Outcome<PackageResult> outcome = calculation.calculate(in, choices);
         benchmark::DoNotOptimize(outcome);
     }
 }

@@ -195,10 +195,10 @@ void PackageCase::check() const {
 }
 
 PackageCase::Run PackageCase::run(Working* working) const {
-    const PackageOutcome outcome = PackageCalculation().calculate(input, choices, working);
+    const Outcome<PackageResult> outcome = PackageCalculation().calculate(input, choices, working);
     if (outcome.ok())
         return {outcome.result(), {}};
-    const PackageStop& stop = outcome.stop();
+    const Refusal& stop = outcome.refusal();
     if (!stop.text.empty())
         return {{}, stop.title.empty() ? stop.text : stop.title + ": " + stop.text};
     // Nothing to work: what a freshly loaded window shows after Calculate.

@@ -37,7 +37,7 @@ void PayeCalculator::runAnnual(const PayeCase& input, PayeOutcome& outcome,
 
     const auto result = m_annual.calculate(check, input.setup, working);
     if (!result.ok()) {
-        outcome.error = result.error();
+        outcome.error = result.refusal();
         outcome.fields.clear();
         return;
     }
@@ -58,7 +58,7 @@ void PayeCalculator::runMonthly(const PayeCase& input, PayeOutcome& outcome,
 
     const auto result = m_monthly.calculate(check, input.setup, working);
     if (!result.ok()) {
-        outcome.error = result.error();
+        outcome.error = result.refusal();
         outcome.fields.clear();
         return;
     }
@@ -79,7 +79,7 @@ void PayeCalculator::runShort(const PayeCase& input, PayeOutcome& outcome, Worki
                                                                           : m_day;
     const auto result = engine.calculate(check, input.setup, working);
     if (!result.ok()) {
-        outcome.error = result.error();
+        outcome.error = result.refusal();
         outcome.fields.clear();
         return;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/Refusal.h"
 #include "common/ResultFields.h"
 #include "periodic/AnnualCheckInput.h"
 #include "periodic/AnnualCheckResult.h"
-#include "periodic/CheckError.h"
 #include "periodic/MonthlyCheckInput.h"
 #include "periodic/MonthlyCheckResult.h"
 #include "periodic/ShortPeriodCheckInput.h"
@@ -16,7 +16,7 @@
 /// it), and the results by name as the JSON object and the CSV file write them.
 struct PayeOutcome {
     PayPeriod period = PayPeriod::Month;
-    std::optional<CheckError> error;
+    std::optional<Refusal> error;
     ResultFields fields; ///< the check's named results; empty when it stopped
 
     // The check that ran, with its inputs as given to it.

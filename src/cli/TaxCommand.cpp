@@ -13,6 +13,15 @@
 #include "taxcore/ZovorAziPrint.h"
 #include "taxcore/ZovorAziResultFields.h"
 
+namespace {
+
+/// The option that gives the input the tax engine names by `key`.
+std::string optionOf(const std::string& key) {
+    return key == "taxableIncome" ? "income" : key;
+}
+
+} // namespace
+
 int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironment& environment) {
     const CommandLine options(arguments, "tax",
                               {"income", "age", "pdf", "language", "name", "report-db"},
@@ -40,8 +49,7 @@ int runTaxCommand(const std::vector<std::string>& arguments, const CliEnvironmen
     RunOutputs outputs(options, environment);
 
     if (const auto refused = ZovorAziRefusal(income, age))
-        throw UsageError("--" + std::string(refused->field == "sidbEdit1(0)" ? "income" : "age") +
-                         ": " + refused->text);
+        throw UsageError("--" + optionOf(refused->field) + ": " + refused->text);
     ExplainOption explain(options);
     const ZovorAziResult r = ZovorAziCalculation(income, age, explain.working());
     JsonObject json;

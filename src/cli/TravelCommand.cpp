@@ -76,7 +76,7 @@ int dateOption(const CommandLine& options, std::string_view name, int otherwise)
     }
 }
 
-void refuse(const std::optional<VehicleMessage>& message) {
+void refuse(const std::optional<Refusal>& message) {
     if (message)
         throw UsageError(message->title + ": " + message->text);
 }

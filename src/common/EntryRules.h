@@ -5,13 +5,6 @@
 /// The rules every calculator applies to what is typed before it works with it, one copy for
 /// the windows and for trelvan-calc: an amount of money received, paid or owned is never below
 /// 0, and an age is a whole number of years from 0 to the oldest age a field takes.
-/// Why a calculator refuses what was typed: the message box's title and text, and the object
-/// name of the field the figure is typed in again.
-struct EntryRefusal {
-    std::string title;
-    std::string text;
-    std::string field;
-};
 
 namespace EntryRules {
 

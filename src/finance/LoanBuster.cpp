@@ -88,7 +88,7 @@ LoanBusterResult calculateLoanBuster(const LoanBusterInput& input, Working* work
         // it with (without one there is nothing to calculate yet).
         if (result.repayment > 0)
             result.message =
-                FinanceMessage{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText, "numXtraPay"};
+                Refusal{kExtraPaymentTooLargeTitle, kExtraPaymentTooLargeText, "extraPayment"};
         if (working)
             working->add("totalSaving",
                          {"Total saving: as before (the extra payment is more than ten times "

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Refusal.h"
 #include "common/Working.h"
-#include "finance/FinanceMessage.h"
 
 #include <optional>
 
@@ -50,7 +50,7 @@ struct LoanBusterResult {
     /// What the window says after the calculation: the period search found no whole number of
     /// months for the work repayment, or the extra payment is more than ten times the repayment
     /// of a loan that has one (the extra payment was not used).
-    std::optional<FinanceMessage> message;
+    std::optional<Refusal> message;
 };
 
 /// Works out the loan without extra payments, then the shorter period the repayment plus the

@@ -15,26 +15,25 @@ bool allGiven(double a, double b) {
 }
 
 /// Why the mode cannot solve from the figures typed, the first field from the top.
-std::optional<FinanceMessage> refusal(const LoanInput& input) {
+std::optional<Refusal> refusal(const LoanInput& input) {
     const LoanFigures& loan = input.loan;
     const LoanMode mode = input.mode;
     if (mode != LoanMode::PrincipalAmount && loan.principal < 0)
-        return FinanceMessage{kIncorrectPrincipalTitle, "The principal amount cannot be negative",
-                              "numPrinAmount"};
+        return Refusal{kIncorrectPrincipalTitle, "The principal amount cannot be negative",
+                       "principal"};
     const bool periodTyped = mode != LoanMode::RepaymentPeriod;
     const bool somethingToSpread = (mode != LoanMode::PrincipalAmount && loan.principal != 0) ||
                                    (mode != LoanMode::MonthlyRepayment && loan.repayment != 0);
     if (periodTyped && loan.period <= 0 && somethingToSpread)
-        return FinanceMessage{kIncorrectPeriodTitle, kNoMonthsText, "numPeriod"};
+        return Refusal{kIncorrectPeriodTitle, kNoMonthsText, "period"};
     if (mode != LoanMode::MonthlyRepayment && loan.repayment < 0)
-        return FinanceMessage{LoanSearch::kIncorrectRepaymentTitle,
-                              "The monthly repayment cannot be negative", "numMonRePay"};
+        return Refusal{LoanSearch::kIncorrectRepaymentTitle,
+                       "The monthly repayment cannot be negative", "repayment"};
     // The search works from the repayment lowered by its cent: one that does no more than
     // meet the first month's interest leaves the balance where it was, month after month.
     if (mode == LoanMode::RepaymentPeriod && loan.principal > 0 && loan.repayment != 0 &&
         loan.repayment - 0.01 <= LoanFormulas::firstMonthInterest(loan.principal, loan.rate))
-        return FinanceMessage{LoanSearch::kIncorrectRepaymentTitle, kNeverRepaidText,
-                              "numMonRePay"};
+        return Refusal{LoanSearch::kIncorrectRepaymentTitle, kNeverRepaidText, "repayment"};
     return std::nullopt;
 }
 
@@ -95,11 +94,10 @@ LoanResult LoanCalc(const LoanInput& input, Working* working) {
             // Not repaid within the longest period: the repayment stays as typed, not a cent
             // lower with each Calculate.
             loan.repayment = input.loan.repayment;
-            result.message =
-                FinanceMessage{LoanSearch::kIncorrectRepaymentTitle,
-                               "The monthly repayment does not repay the principal within " +
-                                   std::to_string(LoanSearch::kMaxPeriodMonths) + " months",
-                               "numMonRePay"};
+            result.message = Refusal{LoanSearch::kIncorrectRepaymentTitle,
+                                     "The monthly repayment does not repay the principal within " +
+                                         std::to_string(LoanSearch::kMaxPeriodMonths) + " months",
+                                     "repayment"};
         }
         if (working) {
             working->add("rate", {"Interest rate a year"}, loan.rate, WorkingUnit::Percent);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Refusal.h"
 #include "common/Working.h"
-#include "finance/FinanceMessage.h"
 #include "finance/LoanFigures.h"
 #include "finance/LoanMode.h"
 
@@ -25,9 +25,9 @@ struct LoanResult {
     bool rateAboveLimit = false;
     /// The loan was not solved: an input is no figure of a loan (a negative amount, a period of
     /// 0 months), the repayment never repays the principal (or not within 600 months), or
-    /// "Repayment period" mode found no whole number of months. The window shows this message
-    /// with the focus in the field it names; the figures stay as typed.
-    std::optional<FinanceMessage> message;
+    /// "Repayment period" mode found no whole number of months. The refusal names the input to
+    /// type again by its key ("principal", "period", "repayment"); the figures stay as typed.
+    std::optional<Refusal> message;
 };
 
 /// The rate above which the loan calculator marks a solved rate as an error.

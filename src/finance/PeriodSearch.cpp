@@ -43,7 +43,7 @@ int firstPeriodReaching(double principal, double rate, double repayment) {
 
 PeriodSearchResult noWholeMonths(double repayment, const char* text) {
     return {0, repayment, PeriodSearchOutcome::NoWholeMonths,
-            FinanceMessage{kIncorrectRepaymentTitle, text, "numMonRePay"}};
+            Refusal{kIncorrectRepaymentTitle, text, "repayment"}};
 }
 
 } // namespace

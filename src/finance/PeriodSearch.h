@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/FinanceMessage.h"
+#include "common/Refusal.h"
 
 #include <optional>
 
@@ -20,7 +20,7 @@ struct PeriodSearchResult {
     double period = 0;
     double repayment = 0;
     PeriodSearchOutcome outcome = PeriodSearchOutcome::NoInputs;
-    std::optional<FinanceMessage> message; ///< set with NoWholeMonths
+    std::optional<Refusal> message; ///< set with NoWholeMonths
 };
 
 namespace LoanSearch {

@@ -78,3 +78,8 @@ CalculatorRow CalculatorRow::within(double lowest, double highest) && {
     maximum = highest;
     return std::move(*this);
 }
+
+CalculatorRow CalculatorRow::keyed(std::string domainKey) && {
+    key = std::move(domainKey);
+    return std::move(*this);
+}

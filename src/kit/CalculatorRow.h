@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 /// One row of a calculator window as the window's table declares it: the label the clerk reads,
 /// the control's object name, the kind of field with its limits and display mask, and its
@@ -24,6 +25,9 @@ struct CalculatorRow {
 
     QString label; ///< as the window shows it
     QString objectName;
+    /// The input the row takes as its engine names it ("salary", "startDate"): a refusal that
+    /// names this key puts the focus in this row's field. Empty for a row no engine refuses.
+    std::string key;
     Field field = Field::WholeRand;
     QString before = QStringLiteral("R"); ///< what stands before the field: "R" for an amount
     QString after;                        ///< the unit that follows the field ("% p.a.")
@@ -65,6 +69,8 @@ struct CalculatorRow {
     CalculatorRow shownAs(DisplayMask shownMask) &&;
     /// The same row with other limits.
     CalculatorRow within(double lowest, double highest) &&;
+    /// The same row for the input its engine names `domainKey`.
+    CalculatorRow keyed(std::string domainKey) &&;
 
 private:
     static CalculatorRow made(const QString& label, const QString& objectName, Field field,

@@ -291,11 +291,34 @@ void CalculatorWindow::clearResults() {
 }
 
 void CalculatorWindow::showRefusal(const QString& title, const QString& text,
-                                   const QString& fieldName) {
+                                   const std::string& fieldKey) {
     Messages::show(this, MessageIcon::Error, title, text);
-    if (auto* field = fieldName.isEmpty() ? nullptr : findChild<QWidget*>(fieldName))
+    const QString name = controlForKey(fieldKey);
+    if (auto* field = name.isEmpty() ? nullptr : findChild<QWidget*>(name))
         focusToType(field);
     m_refusalShown = true;
+}
+
+void CalculatorWindow::showRefusal(const Refusal& refusal) {
+    const QString title = QString::fromStdString(refusal.title);
+    const QString text = QString::fromStdString(refusal.text);
+    if (refusal.icon == Refusal::Icon::Error)
+        showRefusal(title, text, refusal.field);
+    else
+        Messages::show(
+            this, refusal.icon == Refusal::Icon::Warning ? MessageIcon::Warning : MessageIcon::None,
+            title, text);
+}
+
+void CalculatorWindow::mapFieldKeys(
+    std::initializer_list<std::pair<const char*, const char*>> keysToControls) {
+    for (const auto& [key, control] : keysToControls)
+        m_controlForKey[key] = QString::fromLatin1(control);
+}
+
+QString CalculatorWindow::controlForKey(const std::string& fieldKey) const {
+    const auto found = m_controlForKey.find(fieldKey);
+    return found == m_controlForKey.end() ? QString() : found->second;
 }
 
 void CalculatorWindow::clearWorking() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "common/Refusal.h"
 #include "common/Working.h"
 
 #include <QList>
@@ -10,6 +11,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 class NumericEntry;
@@ -153,9 +157,19 @@ protected:
     /// earlier inputs stands beside the new ones, and the working is emptied.
     void clearResults();
     /// Tells why a calculation was refused: the message (error icon) and the focus in the
-    /// field of that object name, its text selected to be typed again. Enter that ran the
-    /// calculation leaves the focus there instead of moving it to "&OK".
-    void showRefusal(const QString& title, const QString& text, const QString& fieldName);
+    /// control that takes the input the engine names by `fieldKey` ("salary", "startDate"),
+    /// its text selected to be typed again; an empty key, or one the window maps to no
+    /// control, leaves the focus where it is. Enter that ran the calculation leaves the focus
+    /// there instead of moving it to "&OK".
+    void showRefusal(const QString& title, const QString& text, const std::string& fieldKey);
+    /// Tells an engine's refusal: one with the error icon as above, any other as a message
+    /// with its icon that leaves the focus where it is.
+    void showRefusal(const Refusal& refusal);
+    /// The control (by object name) that takes the input an engine names by each key, for the
+    /// controls no keyed row declares (a row keyed through CalculatorRow::keyed maps itself).
+    void mapFieldKeys(std::initializer_list<std::pair<const char*, const char*>> keysToControls);
+    /// The object name of the control that takes the input of that key (empty for none).
+    QString controlForKey(const std::string& fieldKey) const;
 
     /// A label that shows its text as written.
     QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
@@ -189,6 +203,7 @@ private:
     PrintFrame* m_printFrame = nullptr;
     QAbstractButton* m_informationButton = nullptr;
     std::vector<DeclaredResult> m_results;
+    std::map<std::string, QString> m_controlForKey; // an engine's input key -> object name
     Working m_working;
     WorkingPanel* m_workingPanel = nullptr;
     QPushButton* m_workingButton = nullptr;

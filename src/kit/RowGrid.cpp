@@ -40,6 +40,8 @@ void RowGrid::addWide(QWidget* widget, int columnSpan) {
 QWidget* RowGrid::place(const CalculatorRow& row, int gridRow, Columns columns) {
     QWidget* field = makeField(row);
     field->setObjectName(row.objectName);
+    if (!row.key.empty())
+        m_window.m_controlForKey[row.key] = row.objectName;
     if (m_fieldsWiden)
         field->setMinimumWidth(m_fieldWidth);
     else

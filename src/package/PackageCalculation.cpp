@@ -96,13 +96,12 @@ PackageResult PackageCalculation::resultsAfterStop(const PackageInput& in,
 namespace {
 
 /// The first input, from the top of the window, that is no figure of a package.
-std::optional<PackageStop> entryRefusal(const PackageInput& in) {
+std::optional<Refusal> entryRefusal(const PackageInput& in) {
     const auto refused = [](std::string title, std::string text, std::string field) {
-        return PackageStop{PackageStop::Reason::EntryRefused, std::move(title), std::move(text),
-                           false, std::move(field)};
+        return Refusal{std::move(title), std::move(text), std::move(field), Refusal::Icon::Error};
     };
     if (!EntryRules::isAge(in.age))
-        return refused(EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "numAge");
+        return refused(EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age");
     struct Amount {
         double value;
         std::string label;
@@ -111,20 +110,20 @@ std::optional<PackageStop> entryRefusal(const PackageInput& in) {
     const bool grossUp = in.direction == PackageDirection::GrossUp;
     std::vector<Amount> amounts = {
         {in.requiredNetOrPackage, grossUp ? "Net salary required" : "Total package",
-         "numNetMonSalReq"},
-        {in.carValue, "Company car value", "numCompCar"},
-        {in.employerCarCost, "Company car cost to company", "numCCCompCar"},
-        {in.travelAllowance, "Travel allowance", "numTravAll"},
-        {in.employeeMedical, "Med. aid fund contributions", "numMedAidCont"},
-        {in.employerMedical, "Med. aid fund contributions (cost to company)", "numCCMedAidCont"},
-        {in.otherTaxableFringeBenefits, "Other taxable f/benefits", "numOTaxFB"},
-        {in.employeeFundAmount, "R/Fund (Pension, Prov, R/A)", "numRFundCont"},
-        {in.employerFundAmount, "R/Fund (cost to company)", "numCCRFundCont"},
-        {grossUp ? in.medicalDeductions : 0, "Medical deductions", "numMedDeduct"},
+         "requiredNetOrPackage"},
+        {in.carValue, "Company car value", "carValue"},
+        {in.employerCarCost, "Company car cost to company", "employerCarCost"},
+        {in.travelAllowance, "Travel allowance", "travelAllowance"},
+        {in.employeeMedical, "Med. aid fund contributions", "employeeMedical"},
+        {in.employerMedical, "Med. aid fund contributions (cost to company)", "employerMedical"},
+        {in.otherTaxableFringeBenefits, "Other taxable f/benefits", "otherTaxableFringeBenefits"},
+        {in.employeeFundAmount, "R/Fund (Pension, Prov, R/A)", "employeeFundAmount"},
+        {in.employerFundAmount, "R/Fund (cost to company)", "employerFundAmount"},
+        {grossUp ? in.medicalDeductions : 0, "Medical deductions", "medicalDeductions"},
     };
     for (std::size_t i = 0; i < in.otherExpenses.size(); ++i)
-        amounts.push_back({in.otherExpenses[i].amount, "Other expenses",
-                           "numOtherDet(" + std::to_string(i) + ")"});
+        amounts.push_back(
+            {in.otherExpenses[i].amount, "Other expenses", PackageInput::otherExpenseKey(i)});
     for (const Amount& amount : amounts)
         if (!EntryRules::isAmount(amount.value))
             return refused(EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
@@ -134,35 +133,30 @@ std::optional<PackageStop> entryRefusal(const PackageInput& in) {
 
 } // namespace
 
-PackageOutcome PackageCalculation::calculate(const PackageInput& input,
-                                             const StandingChoices2023& choices,
-                                             Working* working) const {
+Outcome<PackageResult> PackageCalculation::calculate(const PackageInput& input,
+                                                     const StandingChoices2023& choices,
+                                                     Working* working) const {
     if (auto refused = entryRefusal(input))
         return *refused;
     if (input.requiredNetOrPackage == 0)
-        return PackageStop{PackageStop::Reason::NothingToWork, {}, {}, false, {}};
+        return Refusal{{}, {}, {}, Refusal::Icon::None}; // nothing to work: no message
     return input.direction == PackageDirection::GrossUp ? grossUp(input, choices, working)
                                                         : forward(input, choices, working);
 }
 
-PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
-                                           const StandingChoices2023& choices,
-                                           Working* working) const {
+Outcome<PackageResult> PackageCalculation::grossUp(const PackageInput& in,
+                                                   const StandingChoices2023& choices,
+                                                   Working* working) const {
     if (fringeBenefitsAboveNet(in))
-        return PackageStop{PackageStop::Reason::FringeBenefitsAboveNet,
-                           {},
-                           PackageMessages::kFringeBenefitsAboveNet,
-                           false,
-                           {}};
+        return Refusal{{}, PackageMessages::kFringeBenefitsAboveNet, {}, Refusal::Icon::None};
     const GrossUpNetPay netPay(in, choices, m_year);
     const std::optional<double> salary =
         GrossUpSearch(netPay).firstSalaryAbove(in.requiredNetOrPackage);
     if (!salary)
-        return PackageStop{PackageStop::Reason::NetOutOfReach,
-                           PackageMessages::kNetOutOfReachTitle,
-                           PackageMessages::kNetOutOfReach,
-                           true,
-                           {}};
+        return Refusal{PackageMessages::kNetOutOfReachTitle,
+                       PackageMessages::kNetOutOfReach,
+                       {},
+                       Refusal::Icon::Warning};
 
     const PayrollRules rules(m_year);
     const PackageBasis& b = netPay.basis();
@@ -200,9 +194,9 @@ PackageOutcome PackageCalculation::grossUp(const PackageInput& in,
     return r;
 }
 
-PackageOutcome PackageCalculation::forward(const PackageInput& in,
-                                           const StandingChoices2023& choices,
-                                           Working* working) const {
+Outcome<PackageResult> PackageCalculation::forward(const PackageInput& in,
+                                                   const StandingChoices2023& choices,
+                                                   Working* working) const {
     const PayrollRules rules(m_year);
     const PackageBasis b = PackageBasis::of(in, choices, rules);
     PackageResult r = startResult(in, b);

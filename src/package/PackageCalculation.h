@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "common/Working.h"
 #include "package/PackageInput.h"
-#include "package/PackageOutcome.h"
+#include "package/PackageResult.h"
 #include "taxcore/StandingChoices2023.h"
 #include "taxcore/TaxYear2023.h"
 
@@ -21,8 +22,8 @@ public:
 
     /// With a `working`, the steps are written there, the total cost to the company last; a
     /// calculation that stops writes nothing.
-    PackageOutcome calculate(const PackageInput& input, const StandingChoices2023& choices,
-                             Working* working = nullptr) const;
+    Outcome<PackageResult> calculate(const PackageInput& input, const StandingChoices2023& choices,
+                                     Working* working = nullptr) const;
 
     /// What a window shows after a calculation that stopped without a result: the working
     /// values it kept from its last completed calculation (`kept`; all 0 after load), with the
@@ -35,10 +36,10 @@ public:
                                           Working* working = nullptr);
 
 private:
-    PackageOutcome grossUp(const PackageInput& input, const StandingChoices2023& choices,
-                           Working* working) const;
-    PackageOutcome forward(const PackageInput& input, const StandingChoices2023& choices,
-                           Working* working) const;
+    Outcome<PackageResult> grossUp(const PackageInput& input, const StandingChoices2023& choices,
+                                   Working* working) const;
+    Outcome<PackageResult> forward(const PackageInput& input, const StandingChoices2023& choices,
+                                   Working* working) const;
 
     const TaxYear2023& m_year;
 };

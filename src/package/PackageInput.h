@@ -5,6 +5,8 @@
 #include "package/PackagePeriod.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 /// What a salary package is worked from, as the package window holds it: every amount is of
 /// the package's period (a year's or a month's), percentages and rates come separately with the
@@ -32,6 +34,12 @@ struct PackageInput {
     /// salary and deducted from taxable income. Ignored below 65 and in the forward direction.
     double medicalDeductions = 0;
     std::array<OtherExpense, 4> otherExpenses{};
+
+    /// The key a refusal names the amount of the other expense at `index` (from 0) by:
+    /// "otherExpenses[0]".
+    static std::string otherExpenseKey(std::size_t index) {
+        return "otherExpenses[" + std::to_string(index) + "]";
+    }
 
     double otherExpensesTotal() const {
         double total = 0;

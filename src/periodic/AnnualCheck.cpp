@@ -5,20 +5,19 @@
 #include "periodic/PeriodCheckFigures.h"
 #include "periodic/PeriodicMessages.h"
 
-CheckOutcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& input,
-                                                       const PeriodicSetup& setup,
-                                                       Working* working) const {
+Outcome<AnnualCheckResult> AnnualCheck::calculate(const AnnualCheckInput& input,
+                                                  const PeriodicSetup& setup,
+                                                  Working* working) const {
     const TaxYear2023& year = m_rules.year();
-    if (auto error = checkPayItems(
-            input.pay, {"silgEdit1", "silgEdit2", "numDirFees", "silgEdit4", "silgEdit8"}))
+    if (auto error = checkPayItems(input.pay))
         return *error;
     if (!TaxYearDates::within(input.startDate, year))
-        return CheckError{PeriodicMessages::kIncorrectDate, PeriodicMessages::startDateOutOfRange(),
-                          "dtStartDate"};
+        return Refusal{PeriodicMessages::kIncorrectDate, PeriodicMessages::startDateOutOfRange(),
+                       "startDate"};
     if (input.endDate < input.startDate || input.endDate > year.lastDay)
-        return CheckError{PeriodicMessages::kIncorrectDate,
-                          PeriodicMessages::endDateOutOfRange(DaySerial::format(input.startDate)),
-                          "dtEndDate"};
+        return Refusal{PeriodicMessages::kIncorrectDate,
+                       PeriodicMessages::endDateOutOfRange(DaySerial::format(input.startDate)),
+                       "endDate"};
 
     const PayItems& pay = input.pay;
     AnnualCheckResult r;

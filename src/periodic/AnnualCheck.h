@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "periodic/AnnualCheckInput.h"
 #include "periodic/AnnualCheckResult.h"
-#include "periodic/CheckOutcome.h"
 #include "taxcore/PayrollRules.h"
 #include "taxcore/PeriodicSetup.h"
 
@@ -16,9 +16,8 @@ public:
     /// Works out every result, or says why the dates do not allow it (a start date outside the
     /// tax year, an end date before the start date or after the year's end). With a
     /// `working`, the steps are written there, the PAYE after the credits last.
-    CheckOutcome<AnnualCheckResult> calculate(const AnnualCheckInput& input,
-                                              const PeriodicSetup& setup,
-                                              Working* working = nullptr) const;
+    Outcome<AnnualCheckResult> calculate(const AnnualCheckInput& input, const PeriodicSetup& setup,
+                                         Working* working = nullptr) const;
 
 private:
     PayrollRules m_rules;

@@ -10,29 +10,28 @@
 namespace {
 
 /// `start` is the calendar date of the start date, worked out once for the whole check.
-std::optional<CheckError> checkDates(const MonthlyCheckInput& input, const DaySerial::Ymd& start,
-                                     const TaxYear2023& year) {
+std::optional<Refusal> checkDates(const MonthlyCheckInput& input, const DaySerial::Ymd& start,
+                                  const TaxYear2023& year) {
     using namespace PeriodicMessages;
     if (!TaxYearDates::within(input.startDate, year))
-        return CheckError{kIncorrectDate, startDateOutOfRange(), "dtMStartDate"};
+        return Refusal{kIncorrectDate, startDateOutOfRange(), "startDate"};
     if (!TaxYearDates::within(input.endDate, year))
-        return CheckError{kIncorrectDate, endDateOutOfRange(DaySerial::format(input.startDate)),
-                          "dtMEndDate"};
+        return Refusal{kIncorrectDate, endDateOutOfRange(DaySerial::format(input.startDate)),
+                       "endDate"};
     const DaySerial::Ymd end = DaySerial::toYmd(input.endDate);
     if (start.month != end.month)
-        return CheckError{kIncorrectDate, kSameMonth, "dtMEndDate"};
+        return Refusal{kIncorrectDate, kSameMonth, "endDate"};
     if (start.day > end.day)
-        return CheckError{kIncorrectDate, kStartBeforeEnd, "dtMStartDate"};
+        return Refusal{kIncorrectDate, kStartBeforeEnd, "startDate"};
     return std::nullopt;
 }
 
 } // namespace
 
-CheckOutcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput& input,
-                                                         const PeriodicSetup& setup,
-                                                         Working* working) const {
-    if (auto error = checkPayItems(input.pay, {"silgEdit9", "numSalRemun", "numComm", "silgEdit12",
-                                               "silgEdit13", "Travel Allowance"}))
+Outcome<MonthlyCheckResult> MonthlyCheck::calculate(const MonthlyCheckInput& input,
+                                                    const PeriodicSetup& setup,
+                                                    Working* working) const {
+    if (auto error = checkPayItems(input.pay, "Travel Allowance"))
         return *error;
     const DaySerial::Ymd start = DaySerial::toYmd(input.startDate);
     if (auto error = checkDates(input, start, m_rules.year()))

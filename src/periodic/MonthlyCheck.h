@@ -1,6 +1,6 @@
 #pragma once
 
-#include "periodic/CheckOutcome.h"
+#include "common/Outcome.h"
 #include "periodic/MonthlyCheckInput.h"
 #include "periodic/MonthlyCheckResult.h"
 #include "taxcore/PayrollRules.h"
@@ -16,9 +16,9 @@ public:
     /// Works out every result, or says why the dates do not allow it: a date outside the tax
     /// year, dates in two different months, or a start day after the end day. With a
     /// `working`, the steps are written there, the total tax deduction last.
-    CheckOutcome<MonthlyCheckResult> calculate(const MonthlyCheckInput& input,
-                                               const PeriodicSetup& setup,
-                                               Working* working = nullptr) const;
+    Outcome<MonthlyCheckResult> calculate(const MonthlyCheckInput& input,
+                                          const PeriodicSetup& setup,
+                                          Working* working = nullptr) const;
 
 private:
     PayrollRules m_rules;

@@ -2,27 +2,27 @@
 
 #include "common/EntryRules.h"
 
-std::optional<CheckError> checkPayItems(const PayItems& pay, const PayItemFields& fields) {
+std::optional<Refusal> checkPayItems(const PayItems& pay, const char* travelAllowanceLabel) {
     if (!EntryRules::isAge(pay.age))
-        return CheckError{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), fields.age};
+        return Refusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age"};
     struct Amount {
         double value;
         const char* label;
         const char* field;
     };
     const Amount amounts[] = {
-        {pay.salary, "Salary/remuneration", fields.salary},
-        {pay.employerMedical, "Employer's med aid contrib.", "numEmpERMedAidCont"},
-        {pay.employeeMedical, "Employee's med aid contrib.", "numEmpEEMedAidCont"},
-        {pay.employerFund, "Employer's R/Fund contributions", "numEmpRRFundCont"},
-        {pay.employeeFund, "Employee's R/Fund contributions", "numEmpERFundCont"},
-        {pay.commissions, "Commissions", fields.commissions},
-        {pay.bonus, "Bonus", fields.bonus},
-        {pay.travelAllowance, fields.travelAllowanceLabel, fields.travelAllowance},
+        {pay.salary, "Salary/remuneration", "salary"},
+        {pay.employerMedical, "Employer's med aid contrib.", "employerMedical"},
+        {pay.employeeMedical, "Employee's med aid contrib.", "employeeMedical"},
+        {pay.employerFund, "Employer's R/Fund contributions", "employerFund"},
+        {pay.employeeFund, "Employee's R/Fund contributions", "employeeFund"},
+        {pay.commissions, "Commissions", "commissions"},
+        {pay.bonus, "Bonus", "bonus"},
+        {pay.travelAllowance, travelAllowanceLabel, "travelAllowance"},
     };
     for (const Amount& amount : amounts)
         if (!EntryRules::isAmount(amount.value))
-            return CheckError{EntryRules::kIncorrectAmount,
-                              EntryRules::negativeAmount(amount.label), amount.field};
+            return Refusal{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
+                           amount.field};
     return std::nullopt;
 }

@@ -14,21 +14,22 @@ struct DayCountCaptions {
     const char* current;
 };
 
-std::optional<CheckError> checkDayCounts(PayPeriod period, const ShortPeriodCheckInput& input) {
+std::optional<Refusal> checkDayCounts(PayPeriod period, const ShortPeriodCheckInput& input) {
     if (period == PayPeriod::Day)
         return std::nullopt;
     using namespace PeriodicMessages;
     const DayCountCaptions captions = period == PayPeriod::Fortnight
                                           ? DayCountCaptions{"Normal fortnight", "This fortnight"}
                                           : DayCountCaptions{"Normal work-week", "This work-week"};
+    // A period longer than its normal length is a fault of the pair, not of either count.
     if (input.periodDays > input.normalDays)
-        return CheckError{kIncorrectDays, periodLongerThanNormal(captions.normal, captions.current),
-                          "cmdCalculate"};
+        return Refusal{kIncorrectDays, periodLongerThanNormal(captions.normal, captions.current),
+                       "dayCounts"};
     // Both counts divide the pay: a count of 0 would leave nothing to work out.
     if (input.normalDays <= 0)
-        return CheckError{kIncorrectDays, dayCountNotPositive(captions.normal), "silgEdit21"};
+        return Refusal{kIncorrectDays, dayCountNotPositive(captions.normal), "normalDays"};
     if (input.periodDays <= 0)
-        return CheckError{kIncorrectDays, dayCountNotPositive(captions.current), "silgEdit22"};
+        return Refusal{kIncorrectDays, dayCountNotPositive(captions.current), "periodDays"};
     return std::nullopt;
 }
 
@@ -40,12 +41,10 @@ ShortPeriodCheck::ShortPeriodCheck(PayPeriod period, const TaxYear2023& year)
         throw std::invalid_argument("ShortPeriodCheck: a fortnight, a week or a day");
 }
 
-CheckOutcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeriodCheckInput& input,
-                                                                 const PeriodicSetup& setup,
-                                                                 Working* working) const {
-    const char* ageField = m_period == PayPeriod::Day ? "silgEdit23" : "silgEdit14";
-    if (auto error = checkPayItems(input.pay,
-                                   {ageField, "numSalRemun", "numComm", "sidbEdit4", "sidbEdit6"}))
+Outcome<ShortPeriodCheckResult> ShortPeriodCheck::calculate(const ShortPeriodCheckInput& input,
+                                                            const PeriodicSetup& setup,
+                                                            Working* working) const {
+    if (auto error = checkPayItems(input.pay))
         return *error;
     if (auto error = checkDayCounts(m_period, input))
         return *error;

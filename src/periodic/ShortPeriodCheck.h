@@ -1,6 +1,6 @@
 #pragma once
 
-#include "periodic/CheckOutcome.h"
+#include "common/Outcome.h"
 #include "periodic/ShortPeriodCheckInput.h"
 #include "periodic/ShortPeriodCheckResult.h"
 #include "taxcore/PayPeriod.h"
@@ -20,9 +20,9 @@ public:
     /// Works out every result, or (fortnight and week) says why the day counts do not allow
     /// it: this period longer than the normal one, or a count of 0 or less. With a `working`,
     /// the steps are written there, the total tax deduction last.
-    CheckOutcome<ShortPeriodCheckResult> calculate(const ShortPeriodCheckInput& input,
-                                                   const PeriodicSetup& setup,
-                                                   Working* working = nullptr) const;
+    Outcome<ShortPeriodCheckResult> calculate(const ShortPeriodCheckInput& input,
+                                              const PeriodicSetup& setup,
+                                              Working* working = nullptr) const;
 
 private:
     PayPeriod m_period;

@@ -31,12 +31,12 @@ void writeWorking(Working& w, const ZovorAziResult& r, double taxLessRebate,
 
 } // namespace
 
-std::optional<EntryRefusal> ZovorAziRefusal(double taxableIncome, int age) {
+std::optional<Refusal> ZovorAziRefusal(double taxableIncome, int age) {
     if (!EntryRules::isAmount(taxableIncome))
-        return EntryRefusal{kIncorrectTaxableIncome, EntryRules::negativeAmount("Taxable Income"),
-                            "sidbEdit1(0)"};
+        return Refusal{kIncorrectTaxableIncome, EntryRules::negativeAmount("Taxable Income"),
+                       "taxableIncome"};
     if (!EntryRules::isAge(age))
-        return EntryRefusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "sidbEdit1(1)"};
+        return Refusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age"};
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EntryRules.h"
+#include "common/Refusal.h"
 #include "common/Working.h"
 #include "taxcore/TaxYear2023.h"
 #include "taxcore/ZovorAziResult.h"
@@ -17,7 +18,7 @@ inline constexpr const char* kIncorrectTaxableIncome = "Incorrect Taxable Income
 /// Why ZovorAzi cannot work out the tax of what was typed (nothing when it can): a taxable
 /// income below 0 (a loss is carried forward and bears no tax of the year) or an age outside 0
 /// to the oldest age.
-std::optional<EntryRefusal> ZovorAziRefusal(double taxableIncome, int age);
+std::optional<Refusal> ZovorAziRefusal(double taxableIncome, int age);
 
 ZovorAziResult ZovorAziCalculation(double taxableIncome, short age, Working* working = nullptr,
                                    const TaxYear2023& year = TaxYear2023::standard());

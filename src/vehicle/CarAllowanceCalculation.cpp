@@ -30,11 +30,6 @@ TravelAllowanceRecord withResultsCleared(const TravelAllowanceRecord& record) {
     return cleared;
 }
 
-struct Refusal {
-    VehicleMessage message;
-    const char* field;
-};
-
 /// The first input, from the top of the window, that is no figure of a claim.
 std::optional<Refusal> refusalOf(const TravelAllowanceRecord& r) {
     struct Amount {
@@ -44,26 +39,26 @@ std::optional<Refusal> refusalOf(const TravelAllowanceRecord& r) {
     };
     const bool kept = r.recordKept == 1;
     const Amount amounts[] = {
-        {r.vehicleValue, "Original value of vehicle", "silgEdit1"},
-        {r.allowanceReceived, "Allowance received", "silgEdit2"},
-        {r.closingKm, "Close km reading", "silgEdit3"},
-        {r.openingKm, "Open km reading", "silgEdit4"},
-        {r.businessKmKept, "Business km", "silgEdit5"},
-        {kept ? r.fuelOil : 0, "Fuel/Oil", "silgEdit6"},
-        {kept ? r.repairsMaintenance : 0, "Repairs/Maintenance", "silgEdit7"},
-        {kept ? r.insuranceLicence : 0, "Insurance/Licence", "silgEdit8"},
-        {kept ? r.otherExpenses : 0, "Other expenses", "silgEdit9"},
-        {kept ? r.wearAndTear : 0, "Wear and tear", "silgEdit10"},
-        {kept ? r.leasePayments : 0, "Lease payments", "silgEdit11"},
+        {r.vehicleValue, "Original value of vehicle", "vehicleValue"},
+        {r.allowanceReceived, "Allowance received", "allowanceReceived"},
+        {r.closingKm, "Close km reading", "closingKm"},
+        {r.openingKm, "Open km reading", "openingKm"},
+        {r.businessKmKept, "Business km", "businessKmKept"},
+        {kept ? r.fuelOil : 0, "Fuel/Oil", "fuelOil"},
+        {kept ? r.repairsMaintenance : 0, "Repairs/Maintenance", "repairsMaintenance"},
+        {kept ? r.insuranceLicence : 0, "Insurance/Licence", "insuranceLicence"},
+        {kept ? r.otherExpenses : 0, "Other expenses", "otherExpenses"},
+        {kept ? r.wearAndTear : 0, "Wear and tear", "wearAndTear"},
+        {kept ? r.leasePayments : 0, "Lease payments", "leasePayments"},
     };
     for (const Amount& amount : amounts)
         if (!EntryRules::isAmount(amount.value))
-            return Refusal{{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label)},
+            return Refusal{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
                            amount.field};
     if (r.closingKm < r.openingKm)
-        return Refusal{{kIncorrectDistance, kClosingBelowOpening}, "silgEdit3"};
+        return Refusal{kIncorrectDistance, kClosingBelowOpening, "closingKm"};
     if (r.businessKmKept > r.closingKm - r.openingKm)
-        return Refusal{{kIncorrectDistance, kBusinessAboveTotal}, "silgEdit5"};
+        return Refusal{kIncorrectDistance, kBusinessAboveTotal, "businessKmKept"};
     return std::nullopt;
 }
 
@@ -75,19 +70,19 @@ CarAllowanceOutcome CalculateCarAllowance(const TravelAllowanceRecord& record, i
     current.periodDays = static_cast<double>(endDate) - startDate + 1;
     if (const auto refused = refusalOf(current)) {
         const TravelAllowanceRecord cleared = withResultsCleared(current);
-        return {cleared, cleared, true, refused->message, refused->field};
+        return {cleared, cleared, true, *refused};
     }
 
     if (current.recordKept == 1) {
         const TravelAllowanceRecord calculated = CalcActualCostClaim(current, year, working);
-        return {calculated, calculated, false, std::nullopt, {}};
+        return {calculated, calculated, false, std::nullopt};
     }
     if (current.vehicleValue == 0 || current.periodDays == 0 || current.businessKmKept == 0) {
         const TravelAllowanceRecord shown = withDeemedResultsCleared(current);
         if (working)
             TravelClaimWorking::deemedNotWorked(*working, shown);
-        return {current, shown, true, std::nullopt, {}};
+        return {current, shown, true, std::nullopt};
     }
     const TravelAllowanceRecord calculated = CalcDeemedCostClaim(current, year, working);
-    return {calculated, calculated, false, std::nullopt, {}};
+    return {calculated, calculated, false, std::nullopt};
 }

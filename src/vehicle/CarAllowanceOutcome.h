@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Refusal.h"
 #include "vehicle/TravelAllowanceRecord.h"
-#include "vehicle/VehicleMessage.h"
 
 #include <optional>
 #include <string>
@@ -20,8 +20,7 @@ struct CarAllowanceOutcome {
     bool deemedSkipped = false;
     /// The inputs are no figures of a claim (a negative amount, a closing reading below the
     /// opening one, more business kilometres than the distance travelled): nothing was worked
-    /// out, every result shows 0 and the window gives this message.
-    std::optional<VehicleMessage> refusal;
-    /// The object name of the field the refused figure is typed in again.
-    std::string refusalField;
+    /// out, every result shows 0 and the window gives this message, with the focus in the
+    /// input its key names (a record field: "closingKm").
+    std::optional<Refusal> refusal;
 };

@@ -4,8 +4,10 @@ namespace SinglePaymentCheck {
 
 namespace {
 
-const VehicleMessage kSinglePayment{
-    "Single Payment", "Only one amount for either Wear & Tear or Lease payments will be accepted"};
+const Refusal kSinglePayment{
+    "Single Payment",
+    "Only one amount for either Wear & Tear or Lease payments will be accepted",
+    {}};
 
 /// Writes `typed` into `changed` unless `other` already holds an amount.
 CostFieldChange change(const TravelAllowanceRecord& record, double typed,

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Refusal.h"
 #include "vehicle/TravelAllowanceRecord.h"
-#include "vehicle/VehicleMessage.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@ struct CostFieldChange {
     TravelAllowanceRecord record;
     /// "Single Payment": the other amount already holds a value, so the field just changed goes
     /// back to 0 (and so does its record field) and takes the focus.
-    std::optional<VehicleMessage> refusal;
+    std::optional<Refusal> refusal;
 };
 
 /// Only one of wear and tear and lease payments may hold an amount. A value of 0 or more is

@@ -7,25 +7,26 @@ namespace VehicleDateChecks {
 
 using TaxYearDates::kIncorrectDate;
 
-std::optional<VehicleMessage> checkStartDate(int startDate, int endDate, const TaxYear2023& year) {
+std::optional<Refusal> checkStartDate(int startDate, int endDate, const TaxYear2023& year) {
     if (startDate >= year.firstDay && startDate <= endDate) {
         return std::nullopt;
     }
-    return VehicleMessage{kIncorrectDate, TaxYearDates::startDateOutOfRange(year)};
+    return Refusal{kIncorrectDate, TaxYearDates::startDateOutOfRange(year), "startDate"};
 }
 
-std::optional<VehicleMessage> checkEndDate(int startDate, int endDate, const TaxYear2023& year) {
+std::optional<Refusal> checkEndDate(int startDate, int endDate, const TaxYear2023& year) {
     if (endDate >= startDate && endDate <= year.lastDay) {
         return std::nullopt;
     }
-    return VehicleMessage{kIncorrectDate,
-                          TaxYearDates::endDateOutOfRange(DaySerial::format(startDate), year)};
+    return Refusal{kIncorrectDate,
+                   TaxYearDates::endDateOutOfRange(DaySerial::format(startDate), year), "endDate"};
 }
 
-VehicleMessage closingRefused(const TaxYear2023& year) {
-    return {kIncorrectDate, "The dates entered are not correct please enter a dates between " +
-                                DaySerial::format(year.firstDay) + " and " +
-                                DaySerial::format(year.lastDay)};
+Refusal closingRefused(const TaxYear2023& year) {
+    return {kIncorrectDate,
+            "The dates entered are not correct please enter a dates between " +
+                DaySerial::format(year.firstDay) + " and " + DaySerial::format(year.lastDay),
+            {}};
 }
 
 } // namespace VehicleDateChecks

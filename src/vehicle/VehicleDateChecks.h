@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Refusal.h"
 #include "taxcore/TaxYear2023.h"
-#include "vehicle/VehicleMessage.h"
 
 #include <optional>
 
@@ -10,14 +10,14 @@
 namespace VehicleDateChecks {
 
 /// The message for a start date out of its range, or none.
-std::optional<VehicleMessage> checkStartDate(int startDate, int endDate,
-                                             const TaxYear2023& year = TaxYear2023::standard());
+std::optional<Refusal> checkStartDate(int startDate, int endDate,
+                                      const TaxYear2023& year = TaxYear2023::standard());
 
 /// The message for an end date out of its range, or none; its text names the start date.
-std::optional<VehicleMessage> checkEndDate(int startDate, int endDate,
-                                           const TaxYear2023& year = TaxYear2023::standard());
+std::optional<Refusal> checkEndDate(int startDate, int endDate,
+                                    const TaxYear2023& year = TaxYear2023::standard());
 
 /// The company car window refuses to close while an end date was rejected.
-VehicleMessage closingRefused(const TaxYear2023& year = TaxYear2023::standard());
+Refusal closingRefused(const TaxYear2023& year = TaxYear2023::standard());
 
 } // namespace VehicleDateChecks

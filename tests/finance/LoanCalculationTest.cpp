@@ -100,42 +100,42 @@ TEST(LoanCalc, FiguresThatAreNoLoanAreRefusedWithTheFieldToTypeAgain) {
          {100000, 0, 10, 5},
          period,
          "The period must be at least 1 month",
-         "numPeriod"},
+         "period"},
         {LoanMode::MonthlyRepayment,
          {100000, 0, 0, 5},
          period,
          "The period must be at least 1 month",
-         "numPeriod"},
+         "period"},
         {LoanMode::PrincipalAmount,
          {7, 0, 10, 965.02},
          period,
          "The period must be at least 1 month",
-         "numPeriod"},
+         "period"},
         {LoanMode::InterestRate,
          {100000, 0, 3, 965.02},
          period,
          "The period must be at least 1 month",
-         "numPeriod"},
+         "period"},
         {LoanMode::MonthlyRepayment,
          {-5000, 240, 10, 0},
          "Incorrect Principal Amount!",
          "The principal amount cannot be negative",
-         "numPrinAmount"},
+         "principal"},
         {LoanMode::PrincipalAmount,
          {0, 240, 10, -50},
          repayment,
          "The monthly repayment cannot be negative",
-         "numMonRePay"},
+         "repayment"},
         // A month's interest on 100 000 at 10 % is 833.33: no less a repayment brings the
         // balance down.
-        {LoanMode::RepaymentPeriod, {100000, 0, 10, 800}, repayment, neverRepaid, "numMonRePay"},
-        {LoanMode::RepaymentPeriod, {100000, 0, 10, 833.34}, repayment, neverRepaid, "numMonRePay"},
-        {LoanMode::RepaymentPeriod, {100000, 0, 10, 0.01}, repayment, neverRepaid, "numMonRePay"},
+        {LoanMode::RepaymentPeriod, {100000, 0, 10, 800}, repayment, neverRepaid, "repayment"},
+        {LoanMode::RepaymentPeriod, {100000, 0, 10, 833.34}, repayment, neverRepaid, "repayment"},
+        {LoanMode::RepaymentPeriod, {100000, 0, 10, 0.01}, repayment, neverRepaid, "repayment"},
         {LoanMode::RepaymentPeriod,
          {100000, 0, 10, 834},
          repayment,
          "The monthly repayment does not repay the principal within 600 months",
-         "numMonRePay"},
+         "repayment"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,7 +143,7 @@ TEST(LoanCalc, FiguresThatAreNoLoanAreRefusedWithTheFieldToTypeAgain) {
         ASSERT_TRUE(result.message.has_value());
         EXPECT_EQ(result.message->title, c.title);
         EXPECT_EQ(result.message->text, c.text);
-        EXPECT_EQ(result.message->focusField, c.field);
+        EXPECT_EQ(result.message->field, c.field);
         EXPECT_EQ(result.loan.principal,
                   c.mode == LoanMode::PrincipalAmount ? 0 : c.loan.principal);
         EXPECT_EQ(result.loan.repayment,

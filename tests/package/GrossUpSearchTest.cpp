@@ -30,7 +30,7 @@ void expectSearchMatchesWalk(const PackageInput& in, const StandingChoices2023& 
 
     PackageInput asked = in;
     asked.requiredNetOrPackage = requiredNet;
-    const PackageOutcome outcome = PackageCalculation().calculate(asked, choices);
+    const Outcome<PackageResult> outcome = PackageCalculation().calculate(asked, choices);
     if (!outcome.ok()) // the fringe benefit test stops before any search
         return;
     const PackageResult& r = outcome.result();

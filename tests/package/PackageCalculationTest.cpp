@@ -17,8 +17,8 @@ constexpr auto kAnnual = PackagePeriod::Annual;
 constexpr auto kMonth = PackagePeriod::Month;
 
 PackageResult resultOf(const PackageInput& in, const StandingChoices2023& choices = yearChoices()) {
-    const PackageOutcome outcome = PackageCalculation().calculate(in, choices);
-    EXPECT_TRUE(outcome.ok()) << "the calculation stopped: " << outcome.stop().text;
+    const Outcome<PackageResult> outcome = PackageCalculation().calculate(in, choices);
+    EXPECT_TRUE(outcome.ok()) << "the calculation stopped: " << outcome.refusal().text;
     return outcome.ok() ? outcome.result() : PackageResult{};
 }
 
@@ -264,27 +264,29 @@ TEST(PackageMedicalDeductions, ComeOffTheNetAndGoIntoTheGrossSalary) {
 struct StopCase {
     const char* name;
     PackageInput input;
-    PackageStop::Reason reason;
-    std::string text;
+    Refusal::Icon icon;
+    std::string text; ///< empty: nothing to work, no message
 };
 
-TEST(PackageStops, EachStopGivesItsReasonAndMessage) {
+TEST(PackageStops, EachStopGivesItsMessageAndIcon) {
     const std::vector<StopCase> cases{
-        {"required net 0", grossUp(kAnnual, 0), PackageStop::Reason::NothingToWork, ""},
-        {"package 0", forward(kMonth, 0), PackageStop::Reason::NothingToWork, ""},
+        {"required net 0", grossUp(kAnnual, 0), Refusal::Icon::None, ""},
+        {"package 0", forward(kMonth, 0), Refusal::Icon::None, ""},
         {"travel allowance 100 000 against a net of 90 000",
          with(grossUp(kAnnual, 90000), [](auto& in) { in.travelAllowance = 100000; }),
-         PackageStop::Reason::FringeBenefitsAboveNet, PackageMessages::kFringeBenefitsAboveNet},
+         Refusal::Icon::None, PackageMessages::kFringeBenefitsAboveNet},
         {"annual: an employee fund amount above the net",
          with(grossUp(kAnnual, 9000), [](auto& in) { in.employeeFundAmount = 10000; }),
-         PackageStop::Reason::FringeBenefitsAboveNet, PackageMessages::kFringeBenefitsAboveNet},
+         Refusal::Icon::None, PackageMessages::kFringeBenefitsAboveNet},
     };
     for (const StopCase& c : cases) {
-        const PackageOutcome outcome = PackageCalculation().calculate(c.input, yearChoices());
+        const Outcome<PackageResult> outcome =
+            PackageCalculation().calculate(c.input, yearChoices());
         ASSERT_FALSE(outcome.ok()) << c.name;
-        EXPECT_EQ(outcome.stop().reason, c.reason) << c.name;
-        EXPECT_EQ(outcome.stop().text, c.text) << c.name;
-        EXPECT_EQ(outcome.stop().title, "") << c.name; // the application's title
+        EXPECT_EQ(outcome.refusal().icon, c.icon) << c.name;
+        EXPECT_EQ(outcome.refusal().field, "") << c.name;
+        EXPECT_EQ(outcome.refusal().text, c.text) << c.name;
+        EXPECT_EQ(outcome.refusal().title, "") << c.name; // the application's title
     }
 }
 
@@ -296,23 +298,25 @@ TEST(PackageStops, ANegativeAmountOrAnImpossibleAgeIsRefusedWithItsField) {
         const char* field;
     };
     const Case cases[] = {
-        {"negative required net", grossUp(kAnnual, -10), "Incorrect Amount", "numNetMonSalReq"},
-        {"negative package", forward(kMonth, -30000), "Incorrect Amount", "numNetMonSalReq"},
+        {"negative required net", grossUp(kAnnual, -10), "Incorrect Amount",
+         "requiredNetOrPackage"},
+        {"negative package", forward(kMonth, -30000), "Incorrect Amount", "requiredNetOrPackage"},
         {"negative travel allowance",
          with(grossUp(kAnnual, 90000), [](auto& in) { in.travelAllowance = -1; }),
-         "Incorrect Amount", "numTravAll"},
+         "Incorrect Amount", "travelAllowance"},
         {"negative other expense",
          with(forward(kAnnual, 90000), [](auto& in) { in.otherExpenses[2].amount = -5; }),
-         "Incorrect Amount", "numOtherDet(2)"},
-        {"age 150", grossUp(kAnnual, 90000, 150), "Incorrect Age", "numAge"},
+         "Incorrect Amount", "otherExpenses[2]"},
+        {"age 150", grossUp(kAnnual, 90000, 150), "Incorrect Age", "age"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PackageOutcome outcome = PackageCalculation().calculate(c.input, yearChoices());
+        const Outcome<PackageResult> outcome =
+            PackageCalculation().calculate(c.input, yearChoices());
         ASSERT_FALSE(outcome.ok());
-        EXPECT_EQ(outcome.stop().reason, PackageStop::Reason::EntryRefused);
-        EXPECT_EQ(outcome.stop().title, c.title);
-        EXPECT_EQ(outcome.stop().focusField, c.field);
+        EXPECT_EQ(outcome.refusal().icon, Refusal::Icon::Error);
+        EXPECT_EQ(outcome.refusal().title, c.title);
+        EXPECT_EQ(outcome.refusal().field, c.field);
     }
     EXPECT_TRUE(PackageCalculation().calculate(grossUp(kAnnual, 90000, 120), yearChoices()).ok());
 }
@@ -326,19 +330,20 @@ TEST(PackageStops, MonthlyLeavesTheFundAmountsOutOfTheFringeTest) {
 TEST(PackageStops, EmployeeFundOf100PercentEndsAtOnceWithoutAResult) {
     StandingChoices2023 choices = yearChoices();
     choices.pensionCont = 100;
-    const PackageOutcome outcome =
+    const Outcome<PackageResult> outcome =
         PackageCalculation().calculate(grossUp(kAnnual, 100000), choices);
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.stop().reason, PackageStop::Reason::NetOutOfReach);
-    EXPECT_EQ(outcome.stop().title, PackageMessages::kNetOutOfReachTitle);
-    EXPECT_FALSE(outcome.stop().text.empty());
+    EXPECT_EQ(outcome.refusal().icon, Refusal::Icon::Warning);
+    EXPECT_EQ(outcome.refusal().title, PackageMessages::kNetOutOfReachTitle);
+    EXPECT_FALSE(outcome.refusal().text.empty());
 }
 
 TEST(PackageStops, ARequiredNetBeyondTheLargestSalaryIsOutOfReach) {
-    const PackageOutcome outcome =
+    const Outcome<PackageResult> outcome =
         PackageCalculation().calculate(grossUp(kAnnual, 1e13), yearChoices());
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.stop().reason, PackageStop::Reason::NetOutOfReach);
+    EXPECT_EQ(outcome.refusal().icon, Refusal::Icon::Warning);
+    EXPECT_EQ(outcome.refusal().text, PackageMessages::kNetOutOfReach);
 }
 
 TEST(PackageResultFieldsList, NamesTheFieldsOfEachDirectionInOrder) {

@@ -50,7 +50,8 @@ class PackageWorkingCases : public ::testing::TestWithParam<PackageWorkingCase> 
 TEST_P(PackageWorkingCases, EveryLineComesOutAgainAndTheLastIsTheCostToCompany) {
     const PackageWorkingCase& c = GetParam();
     Working working;
-    const PackageOutcome outcome = PackageCalculation{}.calculate(c.input, c.choices, &working);
+    const Outcome<PackageResult> outcome =
+        PackageCalculation{}.calculate(c.input, c.choices, &working);
     ASSERT_TRUE(outcome.ok());
     EXPECT_THAT(WorkingFaults(working, outcome.result().totalCostToCompany), IsEmpty())
         << WorkingListing(working);
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PackageWorking, TheGrossUpSaysWhatTheSearchFoundWithTheSalaryBelowIt) {
     Working working;
-    const PackageOutcome outcome = PackageCalculation{}.calculate(
+    const Outcome<PackageResult> outcome = PackageCalculation{}.calculate(
         grossUp(PackagePeriod::Annual, 500000), yearChoices(), &working);
     ASSERT_TRUE(outcome.ok());
     const WorkingLine* salary = working.find("cashSalary");

@@ -40,7 +40,7 @@ std::vector<std::string> namesOf(const PrintRecord& record) {
 
 SalPackagePrintValues printOf(PackageInput in) {
     SalPackagePrintValues v;
-    const PackageOutcome outcome = PackageCalculation().calculate(in, yearChoices());
+    const Outcome<PackageResult> outcome = PackageCalculation().calculate(in, yearChoices());
     EXPECT_TRUE(outcome.ok());
     v.input = std::move(in);
     v.result = outcome.result();

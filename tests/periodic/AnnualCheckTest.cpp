@@ -13,7 +13,7 @@ namespace {
 AnnualCheckResult calculate(const AnnualCheckInput& input,
                             const PeriodicSetup& setup = PeriodicSetup{}) {
     const auto outcome = AnnualCheck{}.calculate(input, setup);
-    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.refusal().text);
     return outcome.ok() ? outcome.result() : AnnualCheckResult{};
 }
 
@@ -167,9 +167,9 @@ TEST_P(AnnualDates, RefuseToCalculate) {
     input.endDate = c.end;
     const auto outcome = AnnualCheck{}.calculate(input, PeriodicSetup{});
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error().title, "Incorrect Date");
-    EXPECT_EQ(outcome.error().text, c.text);
-    EXPECT_EQ(outcome.error().focusField, c.focus);
+    EXPECT_EQ(outcome.refusal().title, "Incorrect Date");
+    EXPECT_EQ(outcome.refusal().text, c.text);
+    EXPECT_EQ(outcome.refusal().field, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,13 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
         AnnualDateCase{"start_before_the_year", date(28, 2, 2022), date(28, 2, 2023),
                        "The date entered is not correct please enter a date between 01/03/2022 "
                        "and 28/02/2023",
-                       "dtStartDate"},
+                       "startDate"},
         AnnualDateCase{"end_before_start", date(1, 1, 2023), date(31, 12, 2022),
                        "The date entered is not correct please enter a date between 01/01/2023 "
                        "and 28/02/2023",
-                       "dtEndDate"},
+                       "endDate"},
         AnnualDateCase{"end_after_the_year", date(1, 3, 2022), date(1, 3, 2023),
                        "The date entered is not correct please enter a date between 01/03/2022 "
                        "and 28/02/2023",
-                       "dtEndDate"}),
+                       "endDate"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -38,7 +38,7 @@ const PeriodCase kPeriods[] = {
 };
 
 template <typename Result, typename Outcome> Result resultOf(const Outcome& outcome) {
-    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.refusal().text);
     return outcome.ok() ? outcome.result() : Result{};
 }
 

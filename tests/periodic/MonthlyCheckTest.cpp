@@ -11,7 +11,7 @@ namespace {
 MonthlyCheckResult calculate(const MonthlyCheckInput& input,
                              const PeriodicSetup& setup = PeriodicSetup{}) {
     const auto outcome = MonthlyCheck{}.calculate(input, setup);
-    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.refusal().text);
     return outcome.ok() ? outcome.result() : MonthlyCheckResult{};
 }
 
@@ -178,24 +178,24 @@ TEST_P(MonthlyDates, RefuseToCalculate) {
     input.endDate = c.end;
     const auto outcome = MonthlyCheck{}.calculate(input, PeriodicSetup{});
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error().title, "Incorrect Date");
-    EXPECT_EQ(outcome.error().text, c.text);
-    EXPECT_EQ(outcome.error().focusField, c.focus);
+    EXPECT_EQ(outcome.refusal().title, "Incorrect Date");
+    EXPECT_EQ(outcome.refusal().text, c.text);
+    EXPECT_EQ(outcome.refusal().field, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TaxYear2023, MonthlyDates,
     ::testing::Values(
         MonthlyDateCase{"start_day_after_end_day", date(10, 3, 2022), date(5, 3, 2022),
-                        "The Start date entered must be before the End date", "dtMStartDate"},
+                        "The Start date entered must be before the End date", "startDate"},
         MonthlyDateCase{"two_months", date(30, 3, 2022), date(2, 4, 2022),
-                        "The Start and End dates entered must be for the same Month", "dtMEndDate"},
+                        "The Start and End dates entered must be for the same Month", "endDate"},
         MonthlyDateCase{"start_outside_the_year", date(1, 2, 2022), date(28, 2, 2022),
                         "The date entered is not correct please enter a date between 01/03/2022 "
                         "and 28/02/2023",
-                        "dtMStartDate"},
+                        "startDate"},
         MonthlyDateCase{"end_outside_the_year", date(1, 2, 2023), date(1, 3, 2023),
                         "The date entered is not correct please enter a date between 01/02/2023 "
                         "and 28/02/2023",
-                        "dtMEndDate"}),
+                        "endDate"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -11,7 +11,7 @@ namespace {
 ShortPeriodCheckResult calculate(PayPeriod period, const ShortPeriodCheckInput& input,
                                  const PeriodicSetup& setup = PeriodicSetup{}) {
     const auto outcome = ShortPeriodCheck{period}.calculate(input, setup);
-    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.error().text);
+    EXPECT_TRUE(outcome.ok()) << (outcome.ok() ? "" : outcome.refusal().text);
     return outcome.ok() ? outcome.result() : ShortPeriodCheckResult{};
 }
 
@@ -181,9 +181,9 @@ TEST_P(DayCounts, RefuseToCalculate) {
     input.periodDays = c.periodDays;
     const auto outcome = ShortPeriodCheck{c.period}.calculate(input, PeriodicSetup{});
     ASSERT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error().title, "Incorrect Number of Days");
-    EXPECT_EQ(outcome.error().text, c.text);
-    EXPECT_EQ(outcome.error().focusField, c.focus);
+    EXPECT_EQ(outcome.refusal().title, "Incorrect Number of Days");
+    EXPECT_EQ(outcome.refusal().text, c.text);
+    EXPECT_EQ(outcome.refusal().field, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,19 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
         DayCountCase{"fortnight_15_of_14", PayPeriod::Fortnight, 14, 15,
                      "The number of 'Normal fortnight' days must be = to or larger than 'This "
                      "fortnight'.",
-                     "cmdCalculate"},
+                     "dayCounts"},
         DayCountCase{"week_8_of_7", PayPeriod::Week, 7, 8,
                      "The number of 'Normal work-week' days must be = to or larger than 'This "
                      "work-week'.",
-                     "cmdCalculate"},
+                     "dayCounts"},
         DayCountCase{"fortnight_0_days", PayPeriod::Fortnight, 14, 0,
-                     "The number of 'This fortnight' days must be larger than 0.", "silgEdit22"},
+                     "The number of 'This fortnight' days must be larger than 0.", "periodDays"},
         DayCountCase{"fortnight_both_0", PayPeriod::Fortnight, 0, 0,
-                     "The number of 'Normal fortnight' days must be larger than 0.", "silgEdit21"},
+                     "The number of 'Normal fortnight' days must be larger than 0.", "normalDays"},
         DayCountCase{"week_0_days", PayPeriod::Week, 7, 0,
-                     "The number of 'This work-week' days must be larger than 0.", "silgEdit22"},
+                     "The number of 'This work-week' days must be larger than 0.", "periodDays"},
         DayCountCase{"week_negative_days", PayPeriod::Week, 7, -2,
-                     "The number of 'This work-week' days must be larger than 0.", "silgEdit22"}),
+                     "The number of 'This work-week' days must be larger than 0.", "periodDays"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShortPeriodCheck, DailyCheckIgnoresDayCounts) {

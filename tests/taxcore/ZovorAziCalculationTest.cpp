@@ -48,12 +48,12 @@ TEST(ZovorAziRefusal, ALossOrAnImpossibleAgeIsToldWithItsField) {
         const char* title; ///< none: the tax is worked out
         const char* field;
     };
-    for (const Case& c : {Case{-100000, 40, "Incorrect Taxable Income", "sidbEdit1(0)"},
-                          Case{-0.01, 40, "Incorrect Taxable Income", "sidbEdit1(0)"},
-                          Case{500000, 150, "Incorrect Age", "sidbEdit1(1)"},
-                          Case{500000, 121, "Incorrect Age", "sidbEdit1(1)"},
-                          Case{500000, -1, "Incorrect Age", "sidbEdit1(1)"},
-                          Case{0, 0, nullptr, nullptr}, Case{500000, 120, nullptr, nullptr}}) {
+    for (const Case& c :
+         {Case{-100000, 40, "Incorrect Taxable Income", "taxableIncome"},
+          Case{-0.01, 40, "Incorrect Taxable Income", "taxableIncome"},
+          Case{500000, 150, "Incorrect Age", "age"}, Case{500000, 121, "Incorrect Age", "age"},
+          Case{500000, -1, "Incorrect Age", "age"}, Case{0, 0, nullptr, nullptr},
+          Case{500000, 120, nullptr, nullptr}}) {
         SCOPED_TRACE(testing::Message() << c.income << " at " << c.age);
         const auto refused = ZovorAziRefusal(c.income, c.age);
         if (!c.title) {

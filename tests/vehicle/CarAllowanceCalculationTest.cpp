@@ -108,7 +108,7 @@ TEST_P(CarAllowanceRefusal, NoClaimIsWorkedFromDistancesThatDoNotAddUp) {
     }
     ASSERT_TRUE(out.refusal.has_value());
     EXPECT_EQ(out.refusal->title, c.title);
-    EXPECT_EQ(out.refusalField, c.field);
+    EXPECT_EQ(out.refusal->field, c.field);
     for (const double result :
          {out.shown.deductionClaim, out.shown.privateKm, out.shown.businessKm, out.shown.totalKm,
           out.shown.totalCosts, out.shown.privateUse, out.record.deductionClaim})
@@ -121,26 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
         // 30 000 km travelled: 40 000 business km would leave -10 000 km private.
         RefusalCase{"business_above_the_distance", 0,
                     [](TravelAllowanceRecord& r) { r.businessKmKept = 40000; },
-                    "Incorrect Distance", "silgEdit5"},
+                    "Incorrect Distance", "businessKmKept"},
         RefusalCase{"business_above_the_distance_actual_costs", 1,
                     [](TravelAllowanceRecord& r) { r.businessKmKept = 40000; },
-                    "Incorrect Distance", "silgEdit5"},
+                    "Incorrect Distance", "businessKmKept"},
         // Readings swapped: -10 000 km in total.
         RefusalCase{"closing_below_opening", 0,
                     [](TravelAllowanceRecord& r) {
                         r.openingKm = 40000;
                         r.closingKm = 30000;
                     },
-                    "Incorrect Distance", "silgEdit3"},
+                    "Incorrect Distance", "closingKm"},
         RefusalCase{"negative_allowance", 0,
                     [](TravelAllowanceRecord& r) { r.allowanceReceived = -1; }, "Incorrect Amount",
-                    "silgEdit2"},
+                    "allowanceReceived"},
         RefusalCase{"negative_vehicle_value", 0,
                     [](TravelAllowanceRecord& r) { r.vehicleValue = -300000; }, "Incorrect Amount",
-                    "silgEdit1"},
+                    "vehicleValue"},
         RefusalCase{"negative_fuel_actual_costs", 1,
                     [](TravelAllowanceRecord& r) { r.fuelOil = -5; }, "Incorrect Amount",
-                    "silgEdit6"},
+                    "fuelOil"},
         RefusalCase{"business_the_whole_distance", 0,
                     [](TravelAllowanceRecord& r) { r.businessKmKept = 30000; }, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -197,12 +197,14 @@ TEST(VehicleDates, StartAndEndDatesStayInsideTheYearAndInOrder) {
     const auto early = VehicleDateChecks::checkStartDate(kFirstDay - 1, kLastDay);
     ASSERT_TRUE(early);
     EXPECT_EQ(early->title, "Incorrect Date");
+    EXPECT_EQ(early->field, "startDate");
     EXPECT_EQ(early->text, "The date entered is not correct please enter a date between "
                            "01/03/2022 and 28/02/2023");
     EXPECT_TRUE(VehicleDateChecks::checkStartDate(midYear + 1, midYear));
 
     const auto beforeStart = VehicleDateChecks::checkEndDate(midYear, midYear - 1);
     ASSERT_TRUE(beforeStart);
+    EXPECT_EQ(beforeStart->field, "endDate");
     EXPECT_EQ(beforeStart->text, "The date entered is not correct please enter a date between "
                                  "01/09/2022 and 28/02/2023");
     EXPECT_TRUE(VehicleDateChecks::checkEndDate(kFirstDay, kLastDay + 1));

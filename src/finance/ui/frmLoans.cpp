@@ -67,16 +67,20 @@ void frmLoans::buildFields() {
     grid->addWidget(plainLabel(QStringLiteral("Calculate mode")), modeRow, 0);
     grid->addWidget(m_modeText, modeRow, 1, 1, 3);
     const QString amount = QStringLiteral(": R");
-    rows.add(
-        {Row::randAndCents("Principal amount", "numPrinAmount", loan.principal).between(amount, {}),
-         Row::count("Period", "numPeriod", loan.period)
-             .within(0, LoanSearch::kMaxPeriodMonths)
-             .between(":", "months."),
-         loanRateRow(loan.rate)});
+    rows.add({Row::randAndCents("Principal amount", "numPrinAmount", loan.principal)
+                  .between(amount, {})
+                  .keyed("principal"),
+              Row::count("Period", "numPeriod", loan.period)
+                  .within(0, LoanSearch::kMaxPeriodMonths)
+                  .between(":", "months.")
+                  .keyed("period"),
+              loanRateRow(loan.rate)});
     // A solved rate beyond the field's limit is shown with the word beside it.
     grid->addWidget(m_error, rows.lastRow(), 4);
     rows.add(
-        {Row::randAndCents("Monthly repayment", "numMonRePay", loan.repayment).between(amount, {}),
+        {Row::randAndCents("Monthly repayment", "numMonRePay", loan.repayment)
+             .between(amount, {})
+             .keyed("repayment"),
          Row::result("Total Interest", "numAns1", DisplayMask::TwoDecimals).between(amount, {}),
          Row::result("Total Repayments", "numAns2", DisplayMask::TwoDecimals).between(amount, {})});
     m_principal = rows.number("numPrinAmount");
@@ -226,9 +230,7 @@ LoanResult frmLoans::LoanCalc(bool tell) {
     showWorking();
     refreshCharts();
     if (tell && result.message)
-        showRefusal(QString::fromStdString(result.message->title),
-                    QString::fromStdString(result.message->text),
-                    QString::fromStdString(result.message->focusField));
+        showRefusal(*result.message);
     return result;
 }
 

@@ -84,42 +84,53 @@ PackageWindow::~PackageWindow() {
 void PackageWindow::buildRows() {
     using Row = CalculatorRow;
     PackageInput& in = m_input;
-    m_rows.add(Row::count("Taxpayer's age", "numAge", in.age));
+    m_rows.add(Row::count("Taxpayer's age", "numAge", in.age).keyed("age"));
 
     const QString required = !grossUp() ? QStringLiteral("Total package amount")
                              : annual() ? QStringLiteral("Net annual salary required")
                                         : QStringLiteral("Net monthly salary required");
     QWidget* net =
-        m_rows.add(Row::randAndCents(required, "numNetMonSalReq", in.requiredNetOrPackage));
+        m_rows.add(Row::randAndCents(required, "numNetMonSalReq", in.requiredNetOrPackage)
+                       .keyed("requiredNetOrPackage"));
     if (!grossUp())
         copyBeside(net, Row::randAndCents({}, "numCCNetMonSalReq", m_packageCostToCompany));
 
-    m_rows.add(Row::randAndCents("Company car value", "numCompCar", in.carValue));
-    m_rows.addBeside(Row::randAndCents({}, "numCCCompCar", in.employerCarCost), kCostSide);
+    m_rows.add(Row::randAndCents("Company car value", "numCompCar", in.carValue).keyed("carValue"));
+    m_rows.addBeside(
+        Row::randAndCents({}, "numCCCompCar", in.employerCarCost).keyed("employerCarCost"),
+        kCostSide);
 
     QWidget* travel =
-        m_rows.add(Row::randAndCents("Travel allowance", "numTravAll", in.travelAllowance));
+        m_rows.add(Row::randAndCents("Travel allowance", "numTravAll", in.travelAllowance)
+                       .keyed("travelAllowance"));
     copyBeside(travel, Row::randAndCents({}, "numCCTravAll", m_travelCostToCompany));
 
-    m_rows.add(
-        Row::randAndCents("Med. aid fund contributions", "numMedAidCont", in.employeeMedical));
-    m_rows.addBeside(Row::randAndCents({}, "numCCMedAidCont", in.employerMedical), kCostSide);
+    m_rows.add(Row::randAndCents("Med. aid fund contributions", "numMedAidCont", in.employeeMedical)
+                   .keyed("employeeMedical"));
+    m_rows.addBeside(
+        Row::randAndCents({}, "numCCMedAidCont", in.employerMedical).keyed("employerMedical"),
+        kCostSide);
 
     m_rows.add(Row::count(annual() ? QStringLiteral("Medical beneficiaries months")
                                    : QStringLiteral("Med. aid fund beneficiaries"),
                           "numPMems", in.beneficiaries));
 
     QWidget* benefits = m_rows.add(
-        Row::randAndCents("Other taxable f/benefits", "numOTaxFB", in.otherTaxableFringeBenefits));
+        Row::randAndCents("Other taxable f/benefits", "numOTaxFB", in.otherTaxableFringeBenefits)
+            .keyed("otherTaxableFringeBenefits"));
     copyBeside(benefits, Row::randAndCents({}, "numCCOTaxFB", m_otherBenefitsCostToCompany));
 
     m_rows.add(
-        Row::randAndCents("R/Fund (Pension, Prov, R/A) ", "numRFundCont", in.employeeFundAmount));
-    m_rows.addBeside(Row::randAndCents({}, "numCCRFundCont", in.employerFundAmount), kCostSide);
+        Row::randAndCents("R/Fund (Pension, Prov, R/A) ", "numRFundCont", in.employeeFundAmount)
+            .keyed("employeeFundAmount"));
+    m_rows.addBeside(
+        Row::randAndCents({}, "numCCRFundCont", in.employerFundAmount).keyed("employerFundAmount"),
+        kCostSide);
 
     // The forward windows have no medical deductions: their amount stays 0.
     if (grossUp())
-        m_rows.add(Row::randAndCents("Medical deductions", "numMedDeduct", in.medicalDeductions));
+        m_rows.add(Row::randAndCents("Medical deductions", "numMedDeduct", in.medicalDeductions)
+                       .keyed("medicalDeductions"));
 
     const PackageResult& r = m_shown;
     m_rows.add(amountResult("UIF contribution", "numUIFCont", r.employeeUif));
@@ -168,7 +179,8 @@ void PackageWindow::buildOtherExpenses() {
         // The description takes the label's place, before the amount in Tab order.
         addToRows({description});
         QWidget* amount = m_rows.add(CalculatorRow::randAndCents({}, indexed("numOtherDet", i),
-                                                                 m_input.otherExpenses[i].amount));
+                                                                 m_input.otherExpenses[i].amount)
+                                         .keyed(PackageInput::otherExpenseKey(i)));
         m_rows.grid()->addWidget(description, m_rows.lastRow(), LabelColumn);
         copyBeside(amount, CalculatorRow::randAndCents({}, indexed("numOtherDetCC", i),
                                                        m_otherExpensesCostToCompany[i]));
@@ -307,13 +319,13 @@ void PackageWindow::loadStandingChoices() {
 
 void PackageWindow::calculate() {
     WaitCursor hourglass;
-    const PackageOutcome outcome =
+    const Outcome<PackageResult> outcome =
         PackageCalculation().calculate(m_input, m_choices, startWorking());
     m_showsResults = outcome.ok();
     if (outcome.ok()) {
         m_shown = outcome.result();
         m_noResult = false;
-        m_lastStop.reset();
+        m_nothingToWork = false;
         // The fields take what the calculation used: deductions forced to 0 below 65, no
         // beneficiaries without medical contributions, fund amounts worked out from a
         // percentage. Each field's change puts the value into the window's state.
@@ -324,8 +336,10 @@ void PackageWindow::calculate() {
         m_rows.number("numCCRFundCont")->setValue(m_shown.employerFund);
     } else {
         m_noResult = true;
-        m_lastStop = outcome.stop().reason;
-        showStop(outcome.stop());
+        // A required net or a package of 0 is nothing to work: no message.
+        m_nothingToWork = outcome.refusal().text.empty();
+        if (!m_nothingToWork)
+            showRefusal(outcome.refusal());
         // No figure of an earlier calculation stays beside the inputs that were refused.
         m_shown = PackageResult{};
         m_shown.direction = m_appearance.direction;
@@ -334,18 +348,6 @@ void PackageWindow::calculate() {
     }
     showResults();
     showWorking();
-}
-
-void PackageWindow::showStop(const PackageStop& stop) {
-    if (stop.text.empty())
-        return;
-    if (stop.reason == PackageStop::Reason::EntryRefused) {
-        showRefusal(QString::fromStdString(stop.title), QString::fromStdString(stop.text),
-                    QString::fromStdString(stop.focusField));
-        return;
-    }
-    Messages::show(this, stop.exclamationIcon ? MessageIcon::Warning : MessageIcon::None,
-                   QString::fromStdString(stop.title), QString::fromStdString(stop.text));
 }
 
 void PackageWindow::showResults() {
@@ -449,7 +451,7 @@ void PackageWindow::showPrintFrame() {
     // nothing when that calculation gave no result or its fund contributions are too high.
     calculate();
     if (m_noResult) {
-        if (m_lastStop == PackageStop::Reason::NothingToWork)
+        if (m_nothingToWork)
             Messages::show(this, MessageIcon::Information, QString(),
                            grossUp() ? QStringLiteral("Type the net salary required and "
                                                       "calculate before printing.")

@@ -5,7 +5,6 @@
 #include "kit/RowGrid.h"
 #include "package/PackageInput.h"
 #include "package/PackageResult.h"
-#include "package/PackageStop.h"
 #include "taxcore/StandingChoices2023.h"
 
 #include <QString>
@@ -101,7 +100,6 @@ private:
 
     void loadStandingChoices();
     void showResults();
-    void showStop(const PackageStop& stop);
     void showSetupPanel();
     void confirmSetup();
     void cancelSetup();
@@ -122,7 +120,7 @@ private:
     PackageInput m_input;
     PackageResult m_shown; ///< what the result fields show
     bool m_noResult = false;
-    std::optional<PackageStop::Reason> m_lastStop;
+    bool m_nothingToWork = false; ///< the last Calculate had no net or package to work from
 
     // The cost to company side's mirrors: editable, they reach only the print record.
     double m_packageCostToCompany = 0;

@@ -2,12 +2,12 @@
 
 #include "calcstate/SavedChoice.h"
 #include "calcstate/SharedCalcState.h"
+#include "common/Refusal.h"
 #include "controls/DateEntry.h"
 #include "controls/Messages.h"
 #include "controls/Twips.h"
 #include "controls/WaitCursor.h"
 #include "kit/StandingChoicesPanel.h"
-#include "periodic/CheckError.h"
 #include "periodic/PeriodicMessages.h"
 #include "periodic/PeriodicPrint.h"
 #include "periodic/ui/PeriodicInfoPanel.h"
@@ -57,7 +57,7 @@ bool PeriodicCheckWindow::recalculate() {
 }
 
 void PeriodicCheckWindow::addAgeRow(const QString& objectName, short& age) {
-    m_rows.add(CalculatorRow::count(QStringLiteral("Age"), objectName, age));
+    m_rows.add(CalculatorRow::count(QStringLiteral("Age"), objectName, age).keyed("age"));
 
     auto* info = new QPushButton(this);
     info->setObjectName(QStringLiteral("cmdInfo(0)"));
@@ -258,8 +258,7 @@ void PeriodicCheckWindow::refuseDate(DateEntry* field, const QString& text) {
     field->setFocus();
 }
 
-void PeriodicCheckWindow::showCheckError(const CheckError& error) {
+void PeriodicCheckWindow::showCheckRefusal(const Refusal& refusal) {
     clearResults();
-    showRefusal(QString::fromStdString(error.title), QString::fromStdString(error.text),
-                QString::fromStdString(error.focusField));
+    showRefusal(refusal);
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-struct CheckError;
+struct Refusal;
 struct SavedChoice;
 class DateEntry;
 class PeriodicInfoPanel;
@@ -73,8 +73,8 @@ protected:
     /// The "Incorrect Date" message for a refused date; the focus goes back to the field.
     void refuseDate(DateEntry* field, const QString& text);
     /// The message of a check that refused to calculate; the results show 0 and the focus goes
-    /// to the control the error names.
-    void showCheckError(const CheckError& error);
+    /// to the control that takes the input the refusal names.
+    void showCheckRefusal(const Refusal& refusal);
 
     /// The check's print record in a language for the named employee, from the window's
     /// state and its last results.

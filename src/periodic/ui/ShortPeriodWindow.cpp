@@ -18,14 +18,20 @@ void ShortPeriodWindow::buildRows(const PeriodRows& periodRows) {
     rows().add(PeriodicRows::payItems(pay, {"numSalRemun", "numComm", "sidbEdit4"},
                                       Row::Field::RandAndCents));
     rows().add(
-        {Row::randAndCents("Travel allowance received", "sidbEdit6", pay.travelAllowance),
+        {Row::randAndCents("Travel allowance received", "sidbEdit6", pay.travelAllowance)
+             .keyed("travelAllowance"),
          Row::count("Medical aid fund beneficiaries", "numMedAidBens", m_input.beneficiaries),
          PeriodicRows::fundDeduction(m_result)});
     if (periodRows.normalDays) {
-        rows().add({Row::count(periodRows.normalDays, "silgEdit21", m_input.normalDays),
-                    Row::count(periodRows.currentDays, "silgEdit22", m_input.periodDays)});
+        rows().add({Row::count(periodRows.normalDays, "silgEdit21", m_input.normalDays)
+                        .keyed("normalDays"),
+                    Row::count(periodRows.currentDays, "silgEdit22", m_input.periodDays)
+                        .keyed("periodDays")});
         rows().number("silgEdit21")->setValue(m_input.normalDays);
         rows().number("silgEdit22")->setValue(m_input.periodDays);
+        // A period longer than its normal length is typed again in either count: Calculate
+        // takes the focus.
+        mapFieldKeys({{"dayCounts", "cmdCalculate"}});
     }
     rows().add(PeriodicRows::uif(m_result));
     rows().add(PeriodicRows::taxAndCredits(m_result));
@@ -43,10 +49,10 @@ void ShortPeriodWindow::readAgainOnLeaving(NumericEntry* field) {
 }
 
 bool ShortPeriodWindow::calculate() {
-    const CheckOutcome<ShortPeriodCheckResult> outcome =
+    const Outcome<ShortPeriodCheckResult> outcome =
         ShortPeriodCheck(m_period).calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
-        showCheckError(outcome.error());
+        showCheckRefusal(outcome.refusal());
         return false;
     }
     m_result = outcome.result();

@@ -54,11 +54,12 @@ void frmAnnual::buildRows() {
     // Every amount of this check is typed in whole rand.
     rows().add(PeriodicRows::payItems(pay, {"silgEdit2", "numDirFees", "silgEdit4"},
                                       Row::Field::WholeRand));
-    rows().add(Row::wholeRand("Travel allowance received", "silgEdit8", pay.travelAllowance));
+    rows().add(Row::wholeRand("Travel allowance received", "silgEdit8", pay.travelAllowance)
+                   .keyed("travelAllowance"));
     rows().addWide(buildMonthGrid(), kBesideColumn + 1);
     rows().add({PeriodicRows::fundDeduction(m_result),
-                Row::date("Start date", "dtStartDate", m_input.startDate),
-                Row::date("End date", "dtEndDate", m_input.endDate)});
+                Row::date("Start date", "dtStartDate", m_input.startDate).keyed("startDate"),
+                Row::date("End date", "dtEndDate", m_input.endDate).keyed("endDate")});
     rows().add(PeriodicRows::taxAndCredits(m_result));
     rows().add(Row::result("PAYE", "numAns(1)", DisplayMask::TwoDecimals, m_result.paye));
     limitDates();
@@ -158,10 +159,10 @@ void frmAnnual::duplicateMarch() {
 }
 
 bool frmAnnual::calculate() {
-    const CheckOutcome<AnnualCheckResult> outcome =
+    const Outcome<AnnualCheckResult> outcome =
         AnnualCheck().calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
-        showCheckError(outcome.error());
+        showCheckRefusal(outcome.refusal());
         return false;
     }
     m_result = outcome.result();

@@ -41,14 +41,15 @@ void frmMonthly::buildRows() {
     rows().add(PeriodicRows::payItems(pay, {"numSalRemun", "numComm", "silgEdit12"},
                                       Row::Field::WholeRand));
     // The travel allowance row carries its "R" in the label and the taxable share beside it.
-    rows().add(
-        Row::wholeRand("Travel Allowance R", "silgEdit13", pay.travelAllowance).withoutRand());
+    rows().add(Row::wholeRand("Travel Allowance R", "silgEdit13", pay.travelAllowance)
+                   .withoutRand()
+                   .keyed("travelAllowance"));
     addTaxableTravel();
     rows().add(
         {Row::count("Medical aid fund beneficiaries", "numMedAidBens", m_input.beneficiaries),
          PeriodicRows::fundDeduction(m_result),
-         Row::date("Start date", "dtMStartDate", m_input.startDate),
-         Row::date("End date", "dtMEndDate", m_input.endDate)});
+         Row::date("Start date", "dtMStartDate", m_input.startDate).keyed("startDate"),
+         Row::date("End date", "dtMEndDate", m_input.endDate).keyed("endDate")});
     rows().add(PeriodicRows::uif(m_result));
     rows().add(PeriodicRows::taxAndCredits(m_result));
     limitDates();
@@ -94,10 +95,10 @@ void frmMonthly::limitDates() {
 }
 
 bool frmMonthly::calculate() {
-    const CheckOutcome<MonthlyCheckResult> outcome =
+    const Outcome<MonthlyCheckResult> outcome =
         MonthlyCheck().calculate(m_input, standingChoices(), startWorking());
     if (!outcome.ok()) {
-        showCheckError(outcome.error());
+        showCheckRefusal(outcome.refusal());
         return false;
     }
     m_result = outcome.result();

@@ -57,16 +57,18 @@ void frmSnapTax::buildFields() {
     grid->setVerticalSpacing(4);
 
     Row income = Row::randAndCents("Taxable Income", fieldName(0), state.incomeTax.taxableIncome)
-                     .shownAs(DisplayMask::Whole);
+                     .shownAs(DisplayMask::Whole)
+                     .keyed("taxableIncome");
     income.store = [&state](double value) {
         state.incomeTax.taxableIncome = value;
         state.zovorAzi.printTaxableIncome = value;
     };
-    m_rows.add(
-        {income,
-         Row::count("Age", fieldName(1), state.zovorAzi.age).within(0, FieldLimits::kOldestAge),
-         amount("Tax on taxable income", 2, tax.baseTax),
-         amount("+ Portion @ M/Rate (", 4, tax.portionTax).between("%) R", {})});
+    m_rows.add({income,
+                Row::count("Age", fieldName(1), state.zovorAzi.age)
+                    .within(0, FieldLimits::kOldestAge)
+                    .keyed("age"),
+                amount("Tax on taxable income", 2, tax.baseTax),
+                amount("+ Portion @ M/Rate (", 4, tax.portionTax).between("%) R", {})});
     // The marginal rate stands inside the label of the portion taxed at it.
     QWidget* marginalRate = m_rows.addBeside(
         Row::result({}, fieldName(3), DisplayMask::Whole, tax.rate).withoutRand(), {-1, -1, 1});
@@ -125,9 +127,7 @@ std::optional<ZovorAziResult> frmSnapTax::calculateAndShow(bool tell) {
     if (const auto refused = ZovorAziRefusal(s.incomeTax.taxableIncome, s.zovorAzi.age)) {
         clearResults();
         if (tell)
-            showRefusal(QString::fromStdString(refused->title),
-                        QString::fromStdString(refused->text),
-                        QString::fromStdString(refused->field));
+            showRefusal(*refused);
         return std::nullopt;
     }
     // The lookup's input and last result are kept in the shared state.

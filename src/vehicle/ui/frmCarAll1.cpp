@@ -44,6 +44,11 @@ constexpr double TravelAllowanceRecord::*kInputFields[11] = {
     &TravelAllowanceRecord::repairsMaintenance, &TravelAllowanceRecord::insuranceLicence,
     &TravelAllowanceRecord::otherExpenses,      &TravelAllowanceRecord::wearAndTear,
     &TravelAllowanceRecord::leasePayments};
+/// The key the car allowance engine names each of those inputs by, in the same order.
+constexpr const char* kInputKeys[11] = {"vehicleValue",       "allowanceReceived", "closingKm",
+                                        "openingKm",          "businessKmKept",    "fuelOil",
+                                        "repairsMaintenance", "insuranceLicence",  "otherExpenses",
+                                        "wearAndTear",        "leasePayments"};
 
 constexpr std::size_t kWearAndTear = 9;    // silgEdit10
 constexpr std::size_t kLeasePayments = 10; // silgEdit11
@@ -152,7 +157,8 @@ QWidget* frmCarAll1::buildInputs() {
     for (std::size_t i = 0; i < 11; ++i) {
         CalculatorRow input = CalculatorRow::wholeRand(QString::fromLatin1(kLabels[i]),
                                                        QStringLiteral("silgEdit%1").arg(i + 1),
-                                                       m_record.*kInputFields[i]);
+                                                       m_record.*kInputFields[i])
+                                  .keyed(kInputKeys[i]);
         if (i >= 2 && i <= 4)
             input = std::move(input).withoutRand();
         if (i == kWearAndTear || i == kLeasePayments) {
@@ -432,9 +438,7 @@ bool frmCarAll1::calculate(bool tell) {
     if (outcome.refusal) {
         clearResults();
         if (tell)
-            showRefusal(QString::fromStdString(outcome.refusal->title),
-                        QString::fromStdString(outcome.refusal->text),
-                        QString::fromStdString(outcome.refusalField));
+            showRefusal(*outcome.refusal);
         return false;
     }
     showWorking();

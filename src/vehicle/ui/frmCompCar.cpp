@@ -684,7 +684,7 @@ void frmCompCar::refuseDate(bool endDate) {
     const TaxYear2023& year = TaxYear2023::standard();
     CompanyCarRecord& car = currentCar();
     // A date that is not set lies outside every range: the message for any refused date.
-    const std::optional<VehicleMessage> message =
+    const std::optional<Refusal> message =
         endDate ? VehicleDateChecks::checkEndDate(car.CCStartDate, DaySerial::kDateNotSet)
                 : VehicleDateChecks::checkStartDate(DaySerial::kDateNotSet, car.CCEndDate);
     if (endDate)
@@ -702,7 +702,7 @@ void frmCompCar::refuseDate(bool endDate) {
 
 void frmCompCar::closeEvent(QCloseEvent* event) {
     if (m_dateError) {
-        const VehicleMessage refused = VehicleDateChecks::closingRefused();
+        const Refusal refused = VehicleDateChecks::closingRefused();
         Messages::show(this, MessageIcon::Error, QString::fromStdString(refused.title),
                        QString::fromStdString(refused.text));
         m_start->setFocus();

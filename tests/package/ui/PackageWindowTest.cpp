@@ -139,6 +139,35 @@ TEST_F(PackageWindows, ANegativeAmountIsToldWithTheFocusInItsField) {
     EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>("numTravAll"));
 }
 
+// The engine names the refused input by its key; the window's rows map each key back to the
+// field it is typed in, on either side of the cost to company frame and in the expense list.
+TEST_F(PackageWindows, EveryRefusedInputTakesTheFocusBackToItsField) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{"numAge", "150", "Incorrect Age"}, Case{"numCompCar", "-1", "Incorrect Amount"},
+          Case{"numCCCompCar", "-1", "Incorrect Amount"},
+          Case{"numCCMedAidCont", "-1", "Incorrect Amount"},
+          Case{"numOTaxFB", "-1", "Incorrect Amount"},
+          Case{"numCCRFundCont", "-1", "Incorrect Amount"},
+          Case{"numMedDeduct", "-1", "Incorrect Amount"},
+          Case{"numOtherDet(2)", "-1", "Incorrect Amount"}}) {
+        SCOPED_TRACE(c.field);
+        messages.messages.clear();
+        messages.expectMessages();
+        auto w = open<frmTrelvanAnn>();
+        typeAndLeave(w.get(), "numNetMonSalReq", "300000");
+        typeAndLeave(w.get(), c.field, c.typed);
+        click(w.get(), "cmdCalculate");
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages.last().title, c.title);
+        EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>(c.field));
+    }
+}
+
 // A refused calculation leaves no figure of the earlier inputs beside the new ones: every
 // result field shows 0, in both directions and for either way of stopping.
 TEST_F(PackageWindows, ARefusedCalculationLeavesNoEarlierResultOnScreen) {
