@@ -126,10 +126,13 @@ void ReportDocument::keepListsOffPageFoot() {
             lists.emplace_back(m_document.findBlock(table->firstPosition()).previous(),
                                table->cellAt(lastKept, 0).lastCursorPosition().block());
     }
+    // A block kept whole goes to the next page by itself: its first paragraph starts the page.
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
         if (block.userState() == ReportRowList::kHeading)
             lists.emplace_back(block.previous(),
                                ReportRowList::lastOfFirstRows(block, kRowsKeptWithHeading));
+        else if (block.userState() == ReportRowList::kBlockStart)
+            lists.emplace_back(block, ReportRowList::lastOfBlock(block));
     std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
         return a.second.position() < b.second.position();
     });
