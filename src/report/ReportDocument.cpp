@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -99,6 +100,10 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
                                image);
     m_document.setHtml(html);
     ReportRowList::setTabStops(m_document, html);
+    // Each paragraph keeps its shaped text once laid out, so that painting the pages does not
+    // shape it all again (a fleet of cars is tens of thousands of lines).
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     // The whole text is laid out before any block moves to a next page: a page break set on
     // a layout still being made piece by piece leaves it ending at the break's page, and every
     // page after it would be lost.
