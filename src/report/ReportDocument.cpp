@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -99,6 +100,10 @@ ReportDocument::ReportDocument(const QString& html, const QString& title, const 
                                image);
     m_document.setHtml(html);
     ReportRowList::setTabStops(m_document, html);
+    // Each paragraph keeps its shaped text once laid out, so that painting the pages does not
+    // shape it all again (a fleet of cars is tens of thousands of lines).
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     // The whole text is laid out before any block moves to a next page: a page break set on
     // a layout still being made piece by piece leaves it ending at the break's page, and every
     // page after it would be lost.
@@ -126,10 +131,13 @@ void ReportDocument::keepListsOffPageFoot() {
             lists.emplace_back(m_document.findBlock(table->firstPosition()).previous(),
                                table->cellAt(lastKept, 0).lastCursorPosition().block());
     }
+    // A block kept whole goes to the next page by itself: its first paragraph starts the page.
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
         if (block.userState() == ReportRowList::kHeading)
             lists.emplace_back(block.previous(),
                                ReportRowList::lastOfFirstRows(block, kRowsKeptWithHeading));
+        else if (block.userState() == ReportRowList::kBlockStart)
+            lists.emplace_back(block, ReportRowList::lastOfBlock(block));
     std::sort(lists.begin(), lists.end(), [](const auto& a, const auto& b) {
         return a.second.position() < b.second.position();
     });

@@ -69,7 +69,8 @@ private:
     /// The page (0-based) a height in the laid-out body falls on.
     static int pageOf(double y);
     /// Moves a table or a row list that would start at a page's foot, with no room for its
-    /// heading and its first rows, to the next page together with the paragraph above it.
+    /// heading and its first rows, to the next page together with the paragraph above it; and a
+    /// block kept whole that would run across a page's foot, by itself.
     void keepListsOffPageFoot();
 
     QImage m_layoutDevice; ///< pins the layout at 96 dots per inch whatever the screen

@@ -69,7 +69,8 @@ std::optional<QList<Tabs>> declaredTabs(const QString& html) {
 }
 
 bool isMarked(const QTextBlock& block) {
-    return block.userState() == ReportRowList::kHeading || block.userState() == ReportRowList::kRow;
+    const int state = block.userState();
+    return state >= ReportRowList::kHeading && state <= ReportRowList::kBlockLine;
 }
 
 /// The page a one-line paragraph is printed on: a line with no room left on a page moves to the
@@ -124,6 +125,13 @@ void setTabStops(QTextDocument& document, const QString& html) {
 QTextBlock lastOfFirstRows(const QTextBlock& heading, int rows) {
     QTextBlock last = heading;
     for (int i = 0; i < rows && last.next().isValid() && last.next().userState() == kRow; ++i)
+        last = last.next();
+    return last;
+}
+
+QTextBlock lastOfBlock(const QTextBlock& start) {
+    QTextBlock last = start;
+    while (last.next().isValid() && last.next().userState() == kBlockLine)
         last = last.next();
     return last;
 }

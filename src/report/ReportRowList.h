@@ -14,10 +14,15 @@ class QTextDocument;
 /// `center 54 right 250` sets a tab centred at 54 px and one right-aligned at 250 px from the
 /// paragraph's left. Its cells are separated by tabs (`&#9;`), kept by `white-space: pre`.
 /// The heading is repeated at the top of every page the rows run onto.
+///
+/// The same tab stops set out a block that stands whole on one page (a company car's heading and
+/// figures): its first paragraph marked `-qt-user-state: 3`, each one after it in the block `4`.
 namespace ReportRowList {
 
 constexpr int kHeading = 1;
 constexpr int kRow = 2;
+constexpr int kBlockStart = 3;
+constexpr int kBlockLine = 4;
 
 /// Gives every marked paragraph the tab stops its HTML declared, in the order of the text. A
 /// layout whose marked paragraphs and declarations do not pair up keeps the default tabs.
@@ -25,6 +30,9 @@ void setTabStops(QTextDocument& document, const QString& html);
 
 /// The last of the first `rows` rows under a list's heading (the heading when it has none).
 QTextBlock lastOfFirstRows(const QTextBlock& heading, int rows);
+
+/// The last paragraph of the block kept whole that `start` begins (`start` when it is alone).
+QTextBlock lastOfBlock(const QTextBlock& start);
 
 /// Repeats each list's heading at the top of every page its rows run onto after the first. The
 /// document is laid out whole before this is called.

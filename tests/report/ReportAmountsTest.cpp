@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupedCase{"Inflatin.rpt", "Inflation", "Ans1", 2500000.4, ">2 500 000<"},
         GroupedCase{"DayBal.rpt", "DailyBal", "CapAmount", 100000, ">100 000.00 <"},
         GroupedCase{"snaptep.rpt", "snaptax", "TAXINCOME", 1226001.5, ">1 226 002<"},
-        GroupedCase{"compcar.rpt", "compcar", "EndMileage", 125000, ">125 000 km<"},
+        GroupedCase{"compcar.rpt", "compcar", "EndMileage", 125000, "&#9;125 000 km&#9;"},
         GroupedCase{"caeprk.rpt", "traveldeduction", "mta05", 40000, ">40 000<"}),
     [](const auto& info) {
         return QString::fromUtf8(info.param.report).section('.', 0, 0).toStdString() + "_" +

@@ -150,7 +150,7 @@ TEST_P(ScheduleStart, WithRoomForItsFirstRowsStaysWhereItIs) {
 
 namespace {
 
-/// A fleet of company cars as the company car window prints it: a block of two tables a car.
+/// A fleet of company cars as the company car window prints it: a block of lines a car.
 PrintJob fleet(short cars) {
     PrintJob job;
     job.reportFile = "compcar.rpt";
@@ -168,8 +168,8 @@ PrintJob fleet(short cars) {
 
 } // namespace
 
-// The lists of a long report are all moved in one edit, each where the moves above it take it:
-// on every page of a fleet each car's two tables (its heading, its figures) stand whole.
+// The blocks of a long report are all moved in one edit, each where the moves above it take it:
+// on every page of a fleet each car's block (its heading, its figures) stands whole.
 TEST(ReportPages, EveryTableOfALongFleetStandsWholeOnItsPage) {
     TestProgramFolder folder;
     const QString pdf = folder.file("fleet.pdf");
@@ -195,4 +195,35 @@ TEST(ReportPages, EveryTableOfALongFleetStandsWholeOnItsPage) {
     EXPECT_EQ(cars, 60);
     EXPECT_TRUE(pages.last().contains(QStringLiteral("Totalsover60vehicle(s)")))
         << pages.last().toStdString();
+}
+
+// A block kept whole (its first paragraph marked 3, the rest 4) that would run across a page's
+// foot starts the next page, whatever the text above it; the blocks that fit stay where they are.
+TEST(ReportPages, ABlockKeptWholeNeverRunsAcrossAPageFoot) {
+    TestProgramFolder folder;
+    const PrintJob job = scheduleJob("blocks.rpt");
+    const QString line = QStringLiteral(
+        "<p style=\"-qt-user-state: %1; -trelvan-tabs: right 300; white-space: pre-wrap\">"
+        "%2{{Year}}&#9;{{Capital}}</p>");
+    const QString block =
+        line.arg(3).arg("Start") + line.arg(4).arg("Mid").repeated(3) + line.arg(4).arg("End");
+    for (int lines = 0; lines < 5; ++lines) {
+        SCOPED_TRACE(lines);
+        writeFile(folder.file("blocks.rpt"), QStringLiteral("<p>Line</p>").repeated(lines) +
+                                                 "{{#Amort}}" + block + "{{/Amort}}");
+        const QString pdf = folder.file("blocks.pdf");
+        ASSERT_EQ(ReportRenderer::renderPrintPdf(job, folder.path(), folder.reportDatabase(), pdf),
+                  QString());
+        const QStringList pages = pagesOf(pdf);
+        ASSERT_GT(pages.size(), 3);
+        int blocks = 0;
+        for (qsizetype page = 0; page < pages.size(); ++page) {
+            const QString& text = pages.at(page);
+            EXPECT_EQ(text.count("Start"), text.count("End")) << "page " << page + 1;
+            EXPECT_TRUE(text.indexOf("Mid") < 0 || text.indexOf("Start") < text.indexOf("Mid"))
+                << "page " << page + 1 << " starts inside a block";
+            blocks += int(text.count("Start"));
+        }
+        EXPECT_EQ(blocks, 40);
+    }
 }

@@ -86,3 +86,18 @@ TEST(ReportRowList, MarkedParagraphsWithoutTheirDeclarationsKeepTheDefaultTabs) 
     ASSERT_EQ(ends.size(), 3);
     EXPECT_GT(std::abs(ends[1] - ends[0]), 20.0);
 }
+
+TEST(ReportRowList, TheLinesOfABlockKeptWholeTakeTheirTabStops) {
+    // A block's first line (3) and the lines after it (4), each with its own stops, between
+    // them a list's row (2): every figure ends at its own line's stop.
+    const QString line = QStringLiteral("<p style=\"-qt-user-state: %1; -trelvan-tabs: right %2; "
+                                        "white-space: pre-wrap\">Car&#9;%3</p>");
+    const QString html = line.arg(3).arg(300).arg("1.00") + line.arg(4).arg(200).arg("10.00") +
+                         line.arg(2).arg(250).arg("100.00") + line.arg(4).arg(350).arg("1 000.00");
+    const QList<double> ends = lineEnds(html);
+    ASSERT_EQ(ends.size(), 4);
+    EXPECT_NEAR(ends[0], 300.0, 1.0);
+    EXPECT_NEAR(ends[1], 200.0, 1.0);
+    EXPECT_NEAR(ends[2], 250.0, 1.0);
+    EXPECT_NEAR(ends[3], 350.0, 1.0);
+}
