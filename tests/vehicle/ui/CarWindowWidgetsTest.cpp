@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <QTextStream>
@@ -92,7 +93,9 @@ TEST_F(CarWindowWidgets, CarAllowanceShowsEveryControlOfBothMethods) {
     QWidget* w = open("mnuCarAll1");
     ASSERT_NE(w, nullptr);
     expectRecorded(w, QStringLiteral("frmCarAll1-deemed"));
-    click(w, QStringLiteral("Option4"));
+    auto* kept = w->findChild<QRadioButton*>(QStringLiteral("Option4"));
+    ASSERT_NE(kept, nullptr);
+    QTest::mouseClick(kept, Qt::LeftButton);
     expectRecorded(w, QStringLiteral("frmCarAll1-actual"));
 }
 
