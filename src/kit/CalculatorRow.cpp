@@ -57,6 +57,31 @@ CalculatorRow CalculatorRow::result(const QString& label, const QString& objectN
     return made(label, objectName, Field::Result, true, mask);
 }
 
+CalculatorRow CalculatorRow::wholeResult(const QString& label, const QString& objectName) {
+    CalculatorRow row = made(label, objectName, Field::Result, false, DisplayMask::Whole);
+    row.wholeNumber = true;
+    return row;
+}
+
+CalculatorRow CalculatorRow::text(const QString& label, const QString& objectName, int length,
+                                  std::string& mirror) {
+    CalculatorRow row = made(label, objectName, Field::Text, false, DisplayMask::Whole);
+    row.length = length;
+    row.width = -1;
+    row.storeText = [&mirror](const QString& typed) { mirror = typed.toStdString(); };
+    return row;
+}
+
+CalculatorRow CalculatorRow::storing(std::function<void(double)> where) && {
+    store = std::move(where);
+    return std::move(*this);
+}
+
+CalculatorRow CalculatorRow::keptAfterRefusal() && {
+    keptOnRefusal = true;
+    return std::move(*this);
+}
+
 CalculatorRow CalculatorRow::withoutRand() && {
     before.clear();
     return std::move(*this);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 /// One row of a calculator window as the window's table declares it: the label the clerk reads,
 /// the control's object name, the kind of field with its limits and display mask, and its
@@ -19,6 +20,7 @@ struct CalculatorRow {
         Count,        ///< a whole number of a 16-bit count (age, beneficiaries, days)
         Percentage,   ///< a rate in per cent, to three decimals
         Date,         ///< a "dd/mm/yyyy" date
+        Text,         ///< a description of at most `length` characters
         Result,       ///< a figure the calculation shows; it takes no typing and no Tab
     };
 
@@ -33,6 +35,11 @@ struct CalculatorRow {
     std::function<void(double)> store;  ///< a number typed: where it goes
     std::function<void(int)> storeDate; ///< a date accepted, as a day serial: where it goes
     std::function<double()> shows;      ///< a result: the figure it shows
+    std::function<void(const QString&)> storeText; ///< a text typed: where it goes
+    int length = 0;                                ///< a text's most characters
+    int width = 0; ///< 0: the grid's field width; below 0: the width of the field's column
+    bool wholeNumber = false;   ///< a result shown as a whole number, rounded as one
+    bool keptOnRefusal = false; ///< a result a refused calculation leaves as it stands
 
     static CalculatorRow wholeRand(const QString& label, const QString& objectName, double& mirror);
     static CalculatorRow randAndCents(const QString& label, const QString& objectName,
@@ -56,6 +63,12 @@ struct CalculatorRow {
 
     /// A result the window shows itself.
     static CalculatorRow result(const QString& label, const QString& objectName, DisplayMask mask);
+    /// A whole number the window shows itself (a count of days), without the "R".
+    static CalculatorRow wholeResult(const QString& label, const QString& objectName);
+    /// A description of at most `length` characters, kept in `mirror`; it takes the width of
+    /// its columns.
+    static CalculatorRow text(const QString& label, const QString& objectName, int length,
+                              std::string& mirror);
 
     /// The same row without the "R" column (its label carries it, or it is no amount).
     CalculatorRow withoutRand() &&;
@@ -65,6 +78,10 @@ struct CalculatorRow {
     CalculatorRow shownAs(DisplayMask shownMask) &&;
     /// The same row with other limits.
     CalculatorRow within(double lowest, double highest) &&;
+    /// The same row with its typed number going to `where` instead of its mirror.
+    CalculatorRow storing(std::function<void(double)> where) &&;
+    /// The same result, left standing by a refused calculation.
+    CalculatorRow keptAfterRefusal() &&;
 
 private:
     static CalculatorRow made(const QString& label, const QString& objectName, Field field,
