@@ -21,6 +21,7 @@ struct CalculatorRow {
         Percentage,   ///< a rate in per cent, to three decimals
         Date,         ///< a "dd/mm/yyyy" date
         Text,         ///< a description of at most `length` characters
+        Year,         ///< a year between `minimum` and `maximum`, typed as text
         Result,       ///< a figure the calculation shows; it takes no typing and no Tab
     };
 
@@ -42,6 +43,9 @@ struct CalculatorRow {
     bool keptOnRefusal = false; ///< a result a refused calculation leaves as it stands
 
     static CalculatorRow wholeRand(const QString& label, const QString& objectName, double& mirror);
+    /// A whole amount in rand whose typed value goes to `store`.
+    static CalculatorRow wholeRand(const QString& label, const QString& objectName,
+                                   std::function<void(double)> store);
     static CalculatorRow randAndCents(const QString& label, const QString& objectName,
                                       double& mirror);
     /// From 0 to the largest 16-bit count, kept in `mirror` (a short or an int).
@@ -69,6 +73,14 @@ struct CalculatorRow {
     /// its columns.
     static CalculatorRow text(const QString& label, const QString& objectName, int length,
                               std::string& mirror);
+    /// A description whose typed text goes to `store`.
+    static CalculatorRow text(const QString& label, const QString& objectName, int length,
+                              std::function<void(const QString&)> store);
+    /// A year from `earliest` to `latest`, typed as text, kept in `mirror`.
+    static CalculatorRow year(const QString& label, const QString& objectName, int earliest,
+                              int latest, std::function<void(const QString&)> store);
+    /// The same row at a width of its own.
+    CalculatorRow wide(int pixels) &&;
 
     /// The same row without the "R" column (its label carries it, or it is no amount).
     CalculatorRow withoutRand() &&;

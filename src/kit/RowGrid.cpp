@@ -4,6 +4,7 @@
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
 #include "controls/TextEntry.h"
+#include "controls/YearEntry.h"
 #include "kit/CalculatorWindow.h"
 #include "kit/RowGroup.h"
 
@@ -20,7 +21,11 @@ RowGrid::RowGrid(CalculatorWindow& window, QGridLayout* grid, int fieldWidth, Co
     : m_window(window), m_grid(grid), m_fieldWidth(fieldWidth), m_columns(columns) {}
 
 RowGrid::RowGrid(CalculatorWindow& window, QWidget* panel, int fieldWidth, int rowSpacing)
-    : RowGrid(window, new QGridLayout(panel), fieldWidth) {
+    : RowGrid(window, panel, fieldWidth, rowSpacing, Columns{}) {}
+
+RowGrid::RowGrid(CalculatorWindow& window, QWidget* panel, int fieldWidth, int rowSpacing,
+                 Columns columns)
+    : RowGrid(window, new QGridLayout(panel), fieldWidth, columns) {
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setVerticalSpacing(rowSpacing);
 }
@@ -69,7 +74,15 @@ std::vector<QRadioButton*> RowGrid::addChoice(const QString& label,
     return buttons;
 }
 
+void RowGrid::addBeside(QWidget* widget, int column, int columnSpan, Qt::Alignment alignment) {
+    if (widget->focusPolicy() & Qt::TabFocus)
+        m_window.addToRows({widget});
+    put(widget, lastRow(), column, columnSpan, alignment);
+}
+
 void RowGrid::addWide(QWidget* widget, int columnSpan) {
+    if (widget->focusPolicy() & Qt::TabFocus)
+        m_window.addToRows({widget});
     for (QWidget* control : widget->findChildren<QWidget*>())
         if (control->focusPolicy() & Qt::TabFocus)
             m_window.addToRows({control});
@@ -102,7 +115,7 @@ QWidget* RowGrid::place(const CalculatorRow& row, int gridRow, Columns columns) 
         put(m_window.plainLabel(row.before), gridRow, columns.before, 1, columns.beforeAlignment);
     put(field, gridRow, columns.field, columns.fieldSpan);
     if (!row.after.isEmpty())
-        put(m_window.plainLabel(row.after), gridRow, columns.after);
+        put(m_window.plainLabel(row.after), gridRow, columns.after, columns.afterSpan);
     return field;
 }
 
@@ -114,8 +127,13 @@ QWidget* RowGrid::makeField(const CalculatorRow& row) {
         m_window.addToRows({field});
         return field;
     }
-    if (row.field == CalculatorRow::Field::Text) {
-        auto* field = new TextEntry(row.length, &m_window);
+    if (row.field == CalculatorRow::Field::Text || row.field == CalculatorRow::Field::Year) {
+        QLineEdit* field = nullptr;
+        if (row.field == CalculatorRow::Field::Year)
+            field = new YearEntry(static_cast<int>(row.minimum), static_cast<int>(row.maximum),
+                                  &m_window);
+        else
+            field = new TextEntry(row.length, &m_window);
         if (row.storeText)
             QObject::connect(field, &QLineEdit::textChanged, &m_window, row.storeText);
         m_window.addToRows({field});

@@ -32,6 +32,7 @@ public:
         int after = 3; ///< the unit after the field
         Qt::Alignment beforeAlignment = Qt::AlignRight;
         int fieldSpan = 1; ///< the columns the field takes from its own on
+        int afterSpan = 1; ///< the columns the unit takes
     };
 
     /// A choice of a row: the button's text and object name.
@@ -46,6 +47,8 @@ public:
 
     /// Rows in a grid of their own filling `panel` to its edges, `rowSpacing` pixels apart.
     RowGrid(CalculatorWindow& window, QWidget* panel, int fieldWidth, int rowSpacing);
+    RowGrid(CalculatorWindow& window, QWidget* panel, int fieldWidth, int rowSpacing,
+            Columns columns);
 
     /// The fields are at least the width given and widen with their column, instead of
     /// keeping it.
@@ -69,8 +72,11 @@ public:
     /// label; the buttons join the Tab order in the order given.
     std::vector<QRadioButton*> addChoice(const QString& label, const std::vector<Choice>& choices,
                                          int columnSpan);
-    /// A widget across the row, its own controls joining the Tab order in the order they were
-    /// made.
+    /// A widget beside the last row (a check box, a note), joining the Tab order when it
+    /// takes Tab.
+    void addBeside(QWidget* widget, int column, int columnSpan = 1, Qt::Alignment alignment = {});
+    /// A widget across the row, itself (when it takes Tab) and its own controls joining the Tab
+    /// order in the order they were made.
     void addWide(QWidget* widget, int columnSpan);
     /// Leaves a row for the window's own use; its index.
     int takeRow() { return m_nextRow++; }

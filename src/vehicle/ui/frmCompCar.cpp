@@ -7,9 +7,8 @@
 #include "controls/DefaultButton.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
-#include "controls/TextEntry.h"
 #include "controls/WaitCursor.h"
-#include "controls/YearEntry.h"
+#include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
 #include "taxcore/TaxYear2023.h"
@@ -17,6 +16,7 @@
 #include "vehicle/CompanyCarPrint.h"
 #include "vehicle/CompanyCarRegisterOps.h"
 #include "vehicle/VehicleDateChecks.h"
+#include "vehicle/ui/PeriodDates.h"
 #include "vehicle/ui/VehicleWindowParts.h"
 
 #include <QApplication>
@@ -29,12 +29,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kRegistrationLength = static_cast<int>(CompanyCarRecord::kLongestRegistration);
 constexpr int kDescriptionLength = static_cast<int>(CompanyCarRecord::kLongestDescription);
+constexpr int kFieldWidth = 110;
+constexpr int kTextWidth = 180;
 
 /// The result fields of the car on screen, in the order the pass fills them.
 const char* const kResultFields[] = {"numCCMonths",         "numPrivateDistance",
@@ -52,18 +53,12 @@ const char* const kResultFields[] = {"numCCMonths",         "numPrivateDistance"
 frmCompCar::frmCompCar(CalculatorContext& context, QWidget* parent)
     : CalculatorWindow(context, {"frmCompCar", "Full use of Company Car", "Company car"}, parent,
                        Activation::Resolves),
-      m_cars(context.state.companyCars) {
-
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(buildLeftColumn(), 0, Qt::AlignTop);
-    columns->addWidget(VehicleWindowParts::verticalRule(this));
-    columns->addWidget(buildRightColumn(), 0, Qt::AlignTop);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addWidget(buildTotals());
-    layout->addWidget(buildButtons());
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+      m_cars(context.state.companyCars),
+      m_car([this]() -> CompanyCarRecord& { return currentCar(); }) {
+    QWidget* left = buildLeftColumn();
+    QWidget* right = buildRightColumn();
+    QWidget* totals = buildTotals();
+    layOutColumns(left, right, {totals, buildButtons()});
 
     // The printout names the employee whose cars it lists, as every printout names its person.
     PrintFrameOptions printOptions;
@@ -73,7 +68,8 @@ frmCompCar::frmCompCar(CalculatorContext& context, QWidget* parent)
 
     connectDates();
     collectControls();
-    declareRows();
+    // Down the left column, each row from left to right, then down the right column.
+    applyRowOrder(QList<QWidget*>(m_buttons.begin(), m_buttons.end()));
     open();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -84,113 +80,67 @@ frmCompCar::frmCompCar(CalculatorContext& context, QWidget* parent)
     });
 }
 
-NumericEntry* frmCompCar::inputField(const QString& objectName, double CompanyCarRecord::*target) {
-    NumericEntry* field = VehicleWindowParts::wholeNumberField(objectName, this);
-    m_numbers.insert(objectName, field);
-    if (target) {
-        m_inputTargets.insert(field, target);
-        connect(field, &NumericEntry::valueChanged, this,
-                [this, target](double value) { currentCar().*target = value; });
-    }
-    connect(field, &NumericEntry::rangeError, this, [this, field] {
-        Messages::show(this, MessageIcon::Error, QStringLiteral("Incorrect Amount"),
-                       QStringLiteral("Please enter a whole number of less than 99 999 999 999."));
-        field->setFocus();
-    });
-    return field;
+NumericEntry* frmCompCar::number(const char* objectName) const {
+    return findChild<NumericEntry*>(QString::fromLatin1(objectName));
 }
 
-NumericEntry* frmCompCar::resultField(const QString& objectName) {
-    NumericEntry* field = VehicleWindowParts::resultField(
-        objectName,
-        objectName == QLatin1String("numCCMonths") ? DisplayMask::Whole : DisplayMask::TwoDecimals,
-        this);
-    m_numbers.insert(objectName, field);
+NumericEntry* frmCompCar::resultField(const QString& objectName, DisplayMask mask) {
+    // A result the pass fills; a car without results shows 0 in it.
+    NumericEntry* field = VehicleWindowParts::resultField(objectName, mask, this);
+    declareResult(field, {});
     return field;
-}
-
-QLineEdit* frmCompCar::textField(const QString& objectName, int length,
-                                 std::string CompanyCarRecord::*target) {
-    // Each field shows its limit and refuses, with a note, what would take it past: nothing
-    // typed is cut off. The year of manufacture takes a year, up to the year in which the tax
-    // year ends.
-    QLineEdit* field = nullptr;
-    if (target == &CompanyCarRecord::YearOfManfact)
-        field = new YearEntry(FieldLimits::kEarliestYearOfManufacture,
-                              DaySerial::toYmd(TaxYear2023::standard().lastDay).year, this);
-    else
-        field = new TextEntry(length, this);
-    field->setObjectName(objectName);
-    field->setFixedWidth(180);
-    m_textTargets.insert(field, target);
-    connect(field, &QLineEdit::textChanged, this,
-            [this, target](const QString& text) { currentCar().*target = text.toStdString(); });
-    return field;
-}
-
-QCheckBox* frmCompCar::flagBox(const QString& objectName, const QString& text,
-                               short CompanyCarRecord::*target) {
-    auto* box = new QCheckBox(text, this);
-    box->setObjectName(objectName);
-    if (target) {
-        m_flagTargets.insert(box, target);
-        connect(box, &QCheckBox::clicked, this,
-                [this, target](bool ticked) { currentCar().*target = ticked ? 1 : 0; });
-    }
-    return box;
 }
 
 QWidget* frmCompCar::buildLeftColumn() {
+    using Row = CalculatorRow;
+    using Car = CompanyCarRecord;
+    constexpr auto kTwo = DisplayMask::TwoDecimals;
     auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(3);
-    int row = 0;
-    auto addRow = [&](const QString& text, QWidget* field, QWidget* beside = nullptr,
-                      int span = 1) {
-        QLabel* l = plainLabel(text, this);
-        if (field)
-            l->setBuddy(field);
-        grid->addWidget(l, row, 0);
-        if (field)
-            grid->addWidget(field, row, 1, 1, span);
-        if (beside)
-            grid->addWidget(beside, row, 2, 1, 2);
-        ++row;
-        return l;
-    };
+    const RowGrid::Columns beside{.field = 1, .after = 2, .afterSpan = 2};
+    const RowGrid::Columns across{.field = 1, .after = 2, .fieldSpan = 3};
+    RowGrid rows(*this, panel, kFieldWidth, 3, beside);
+    rows.tellOutOfRange(QStringLiteral("Incorrect Amount"),
+                        QStringLiteral("Please enter a whole number of less than 99 999 999 999."));
 
-    m_registration = textField(QStringLiteral("txtCCRegNumber"), kRegistrationLength,
-                               &CompanyCarRecord::CCRegNumber);
-    m_registration->setFixedWidth(110);
-    m_registrationLabel = addRow(QStringLiteral("Vehicle registration number"), m_registration);
+    // Each text shows its limit and refuses, with a note, what would take it past: nothing
+    // typed is cut off. The year of manufacture takes a year, up to the year in which the tax
+    // year ends.
+    m_registration = static_cast<QLineEdit*>(
+        rows.add(m_car
+                     .text(QStringLiteral("Vehicle registration number"),
+                           QStringLiteral("txtCCRegNumber"), kRegistrationLength, &Car::CCRegNumber)
+                     .wide(kFieldWidth)));
+    m_registrationLabel = rows.labelAt(rows.lastRow(), 0);
     connect(m_registration, &QLineEdit::textEdited, this, &frmCompCar::registrationTyped);
-    grid->addWidget(flagBox(QStringLiteral("chkBussMilage"),
-                            QStringLiteral("Did you keep a log book detailing business mileage?"),
-                            &CompanyCarRecord::BussMilage),
-                    row++, 0, 1, 4);
-    addRow(QStringLiteral("Car Make"),
-           textField(QStringLiteral("txtCCMake"), kDescriptionLength, &CompanyCarRecord::CCMake),
-           nullptr, 3);
-    addRow(QStringLiteral("Car Model"),
-           textField(QStringLiteral("txtCCModel"), kDescriptionLength, &CompanyCarRecord::CCModel),
-           nullptr, 3);
-    addRow(QStringLiteral("Year of manufacture"),
-           textField(QStringLiteral("txtYearOfManfact"), kDescriptionLength,
-                     &CompanyCarRecord::YearOfManfact),
-           nullptr, 3);
-    addRow(QStringLiteral("Price of vehicle (incl VAT)"),
-           inputField(QStringLiteral("numCCPrice"), &CompanyCarRecord::CCPrice),
-           flagBox(QStringLiteral("chkMaintIncluded"), QStringLiteral("Maint. plan included?   "),
-                   &CompanyCarRecord::MaintIncluded));
+    rows.addWide(flagBox(QStringLiteral("Did you keep a log book detailing business mileage?"),
+                         QStringLiteral("chkBussMilage"),
+                         m_car.flag(QStringLiteral("chkBussMilage"), &Car::BussMilage)),
+                 4);
+    rows.add(m_car.text("Car Make", "txtCCMake", kDescriptionLength, &Car::CCMake).wide(kTextWidth),
+             across);
+    rows.add(
+        m_car.text("Car Model", "txtCCModel", kDescriptionLength, &Car::CCModel).wide(kTextWidth),
+        across);
+    rows.add(m_car
+                 .year("Year of manufacture", "txtYearOfManfact",
+                       FieldLimits::kEarliestYearOfManufacture,
+                       DaySerial::toYmd(TaxYear2023::standard().lastDay).year, &Car::YearOfManfact)
+                 .wide(kTextWidth),
+             across);
+    rows.add(m_car.number("Price of vehicle (incl VAT)", "numCCPrice", &Car::CCPrice));
+    rows.addBeside(flagBox(QStringLiteral("Maint. plan included?   "),
+                           QStringLiteral("chkMaintIncluded"),
+                           m_car.flag(QStringLiteral("chkMaintIncluded"), &Car::MaintIncluded)),
+                   2, 2);
 
     m_start = VehicleWindowParts::dateField(QStringLiteral("dtCCStartDate"), this);
     m_end = VehicleWindowParts::dateField(QStringLiteral("dtCCEndDate"), this);
+    addToRows({m_start, m_end});
     auto* period = new QHBoxLayout;
     QLabel* endLabel = plainLabel(QStringLiteral("End date"), this);
     endLabel->setBuddy(m_end);
     QLabel* daysLabel = plainLabel(QStringLiteral("No of days "), this);
-    NumericEntry* days = resultField(QStringLiteral("numCCMonths"));
+    NumericEntry* days = resultField(QStringLiteral("numCCMonths"), DisplayMask::Whole);
     days->setFixedWidth(50);
     period->addWidget(m_start);
     period->addSpacing(8);
@@ -202,108 +152,95 @@ QWidget* frmCompCar::buildLeftColumn() {
     period->addStretch(1);
     QLabel* startLabel = plainLabel(QStringLiteral("Start date "), this);
     startLabel->setBuddy(m_start);
-    grid->addWidget(startLabel, row, 0);
-    grid->addLayout(period, row++, 1, 1, 3);
+    const int periodRow = rows.takeRow();
+    rows.grid()->addWidget(startLabel, periodRow, 0);
+    rows.grid()->addLayout(period, periodRow, 1, 1, 3);
 
-    const std::pair<const char*, double CompanyCarRecord::*> distances[] = {
-        {"End mileage", &CompanyCarRecord::EndMileage},
-        {"Start mileage", &CompanyCarRecord::StartMileage},
-        {"Total distance", &CompanyCarRecord::TotalDistance},
-        {"Business distance", &CompanyCarRecord::BusDistance}};
-    const char* const names[] = {"numEndMileage", "numStartMileage", "numTotalDistance",
-                                 "numBusDistance"};
-    for (std::size_t i = 0; i < 4; ++i)
-        addRow(QString::fromLatin1(distances[i].first),
-               inputField(QString::fromLatin1(names[i]), distances[i].second),
-               plainLabel(QStringLiteral("kms"), this));
-    addRow(QStringLiteral("Private distance"), resultField(QStringLiteral("numPrivateDistance")),
-           plainLabel(QStringLiteral("kms"), this));
-    addRow(QStringLiteral("True inclusion amount"), resultField(QStringLiteral("numTrueInclusion")),
-           plainLabel(QStringLiteral("(adjusted for private mileage)"), this));
-    grid->setRowMinimumHeight(row++, 8);
-    addRow(QStringLiteral("Total code 3802 f/benefits on IRP5's"),
-           inputField(QStringLiteral("numActual3802"), nullptr));
-    connect(m_numbers.value(QStringLiteral("numActual3802")), &NumericEntry::valueChanged, this,
-            [this](double value) { m_cars.Actual3802 = value; });
-    m_autoSplit = flagBox(QStringLiteral("chkAutoCalc3802"),
-                          QStringLiteral("Auto-calculate f/benefit splits"), nullptr);
-    connect(m_autoSplit, &QCheckBox::clicked, this, &frmCompCar::autoSplitClicked);
-    addRow(QStringLiteral("Code 3802 f/benefit for this car"),
-           inputField(QStringLiteral("numFB3802ThisCar"), &CompanyCarRecord::FB3802ThisCar),
-           m_autoSplit);
-    addRow(QStringLiteral("True inclusion amount"),
-           resultField(QStringLiteral("numTrueInclusion_1")));
-    addRow(QStringLiteral("Less fuel && expenses"), resultField(QStringLiteral("numFuelExp")));
+    const QString kms = QStringLiteral("kms");
+    rows.add(
+        {m_car.number("End mileage", "numEndMileage", &Car::EndMileage).between({}, kms),
+         m_car.number("Start mileage", "numStartMileage", &Car::StartMileage).between({}, kms),
+         m_car.number("Total distance", "numTotalDistance", &Car::TotalDistance).between({}, kms),
+         m_car.number("Business distance", "numBusDistance", &Car::BusDistance).between({}, kms)});
+    rows.add({Row::result("Private distance", "numPrivateDistance", kTwo).between({}, kms),
+              Row::result("True inclusion amount", "numTrueInclusion", kTwo)
+                  .between({}, QStringLiteral("(adjusted for private mileage)"))});
+    rows.grid()->setRowMinimumHeight(rows.takeRow(), 8);
+    rows.add(Row::wholeRand("Total code 3802 f/benefits on IRP5's", "numActual3802",
+                            [this](double value) { m_cars.Actual3802 = value; })
+                 .withoutRand());
+    rows.add(
+        m_car.number("Code 3802 f/benefit for this car", "numFB3802ThisCar", &Car::FB3802ThisCar));
+    m_autoSplit = flagBox(QStringLiteral("Auto-calculate f/benefit splits"),
+                          QStringLiteral("chkAutoCalc3802"),
+                          [this](bool ticked) { autoSplitClicked(ticked); });
+    rows.addBeside(m_autoSplit, 2, 2);
+    rows.add(
+        {Row::result("True inclusion amount", "numTrueInclusion_1", kTwo).withoutRand(),
+         Row::result("Less fuel && expenses", "numFuelExp", kTwo).withoutRand(),
+         Row::result("Adjustment to taxable income", "numAdjustTaxableInc", kTwo).withoutRand()});
     auto* sars = new QHBoxLayout;
     sars->addWidget(
         plainLabel(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
-    sars->addWidget(resultField(QStringLiteral("numAdjustTaxableIncSARS")));
-    grid->addWidget(plainLabel(QStringLiteral("Adjustment to taxable income"), this), row, 0);
-    grid->addWidget(resultField(QStringLiteral("numAdjustTaxableInc")), row, 1);
-    grid->addLayout(sars, row++, 2, 1, 2);
-    grid->setColumnStretch(3, 1);
+    sars->addWidget(resultField(QStringLiteral("numAdjustTaxableIncSARS"), kTwo));
+    rows.grid()->addLayout(sars, rows.lastRow(), 2, 1, 2);
+    rows.grid()->setColumnStretch(3, 1);
     return panel;
 }
 
 QWidget* frmCompCar::buildRightColumn() {
+    using Row = CalculatorRow;
+    using Car = CompanyCarRecord;
+    constexpr auto kTwo = DisplayMask::TwoDecimals;
     auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(3);
-    int row = 0;
+    RowGrid rows(*this, panel, kFieldWidth, 3, {.field = 1, .after = 2});
+    rows.tellOutOfRange(QStringLiteral("Incorrect Amount"),
+                        QStringLiteral("Please enter a whole number of less than 99 999 999 999."));
     auto heading = [&](const QString& text) {
-        QLabel* l = plainLabel(text, this);
-        QFont bold = l->font();
+        QLabel* label = plainLabel(text, this);
+        QFont bold = label->font();
         bold.setBold(true);
-        l->setFont(bold);
-        grid->addWidget(l, row++, 0, 1, 3);
-    };
-    auto addRow = [&](const QString& text, QWidget* field, QWidget* second = nullptr) {
-        QLabel* l = plainLabel(text, this);
-        l->setBuddy(field);
-        grid->addWidget(l, row, 0);
-        grid->addWidget(field, row, 1);
-        if (second)
-            grid->addWidget(second, row, 2);
-        ++row;
+        label->setFont(bold);
+        rows.addWide(label, 3);
     };
 
     heading(QStringLiteral("Fuel expenses paid by employee"));
-    addRow(
-        QStringLiteral("Actual fuel expenses paid by the employee"),
-        inputField(QStringLiteral("numActualExpEmployee"), &CompanyCarRecord::ActualExpEmployee));
-    m_sarsTable = flagBox(QStringLiteral("chkSARSTable"),
-                          QStringLiteral("Or use SARS's cents/km fuel table? "), nullptr);
-    connect(m_sarsTable, &QCheckBox::clicked, this, &frmCompCar::sarsTableClicked);
-    grid->addWidget(m_sarsTable, row++, 0, 1, 3);
-    addRow(QStringLiteral("Fuel component"), resultField(QStringLiteral("numFuelComponent")));
-    addRow(
-        QStringLiteral("Fuel expenses reimbursement by employer"),
-        inputField(QStringLiteral("numFuelReimbEmployer"), &CompanyCarRecord::FuelReimbEmployer));
-    addRow(QStringLiteral("Fuel claim (adjusted for mileage)"),
-           resultField(QStringLiteral("numFuelClaim")));
-    grid->setRowMinimumHeight(row++, 8);
+    rows.add(m_car.number("Actual fuel expenses paid by the employee", "numActualExpEmployee",
+                          &Car::ActualExpEmployee));
+    m_sarsTable =
+        flagBox(QStringLiteral("Or use SARS's cents/km fuel table? "),
+                QStringLiteral("chkSARSTable"), [this](bool ticked) { sarsTableClicked(ticked); });
+    rows.addWide(m_sarsTable, 3);
+    rows.add(
+        {Row::result("Fuel component", "numFuelComponent", kTwo).withoutRand(),
+         m_car.number("Fuel expenses reimbursement by employer", "numFuelReimbEmployer",
+                      &Car::FuelReimbEmployer),
+         Row::result("Fuel claim (adjusted for mileage)", "numFuelClaim", kTwo).withoutRand()});
+    rows.grid()->setRowMinimumHeight(rows.takeRow(), 8);
     heading(QStringLiteral("Additional expenses paid by taxpayer"));
-    addRow(QStringLiteral("Employee paid ALL insurance costs"),
-           inputField(QStringLiteral("numEmpPaidInsurance"), &CompanyCarRecord::EmpPaidInsurance));
-    addRow(QStringLiteral("Employee paid ALL licensing fees"),
-           inputField(QStringLiteral("numEmpPaidLicence"), &CompanyCarRecord::EmpPaidLicence));
-    addRow(
-        QStringLiteral("Employee paid ALL maintenance costs"),
-        inputField(QStringLiteral("numEmpPaidMaintenance"), &CompanyCarRecord::EmpPaidMaintenance));
-    addRow(QStringLiteral("Total additional expenses (adjusted for mileage)"),
-           resultField(QStringLiteral("numTotAddExpense")));
-    grid->setRowMinimumHeight(row++, 8);
-    addRow(QStringLiteral("IRP5 code 3802 amount for this car"),
-           resultField(QStringLiteral("numIRP53802")));
-    grid->addWidget(plainLabel(QStringLiteral("80%"), this), row, 1, Qt::AlignCenter);
-    grid->addWidget(plainLabel(QStringLiteral("20%"), this), row++, 2, Qt::AlignCenter);
-    addRow(QStringLiteral("Monthly f/benefit amount for this car"),
-           resultField(QStringLiteral("numMonFB80")), resultField(QStringLiteral("numMonFB20")));
-    addRow(QStringLiteral("Fortnightly f/benefit amount for this car "),
-           resultField(QStringLiteral("numFortFB80")), resultField(QStringLiteral("numFortFB20")));
-    addRow(QStringLiteral("Weekly f/benefit amount for this car"),
-           resultField(QStringLiteral("numWeekFB80")), resultField(QStringLiteral("numWeekFB20")));
+    rows.add(
+        {m_car.number("Employee paid ALL insurance costs", "numEmpPaidInsurance",
+                      &Car::EmpPaidInsurance),
+         m_car.number("Employee paid ALL licensing fees", "numEmpPaidLicence",
+                      &Car::EmpPaidLicence),
+         m_car.number("Employee paid ALL maintenance costs", "numEmpPaidMaintenance",
+                      &Car::EmpPaidMaintenance),
+         Row::result("Total additional expenses (adjusted for mileage)", "numTotAddExpense", kTwo)
+             .withoutRand()});
+    rows.grid()->setRowMinimumHeight(rows.takeRow(), 8);
+    rows.add(Row::result("IRP5 code 3802 amount for this car", "numIRP53802", kTwo).withoutRand());
+    const int shares = rows.takeRow();
+    rows.grid()->addWidget(plainLabel(QStringLiteral("80%"), this), shares, 1, Qt::AlignCenter);
+    rows.grid()->addWidget(plainLabel(QStringLiteral("20%"), this), shares, 2, Qt::AlignCenter);
+    // Each period's fringe benefit, its 80 % and its 20 % beside it.
+    const char* const kPeriods[][3] = {
+        {"Monthly f/benefit amount for this car", "numMonFB80", "numMonFB20"},
+        {"Fortnightly f/benefit amount for this car ", "numFortFB80", "numFortFB20"},
+        {"Weekly f/benefit amount for this car", "numWeekFB80", "numWeekFB20"}};
+    for (const auto& period : kPeriods) {
+        rows.add(Row::result(period[0], period[1], kTwo).withoutRand());
+        rows.addBeside(Row::result({}, period[2], kTwo).withoutRand(), {.label = -1, .field = 2});
+    }
     return panel;
 }
 
@@ -312,11 +249,13 @@ QWidget* frmCompCar::buildTotals() {
     frame->setObjectName(QStringLiteral("fraTotals"));
     auto* row = new QHBoxLayout(frame);
     row->addWidget(plainLabel(QStringLiteral("Total Adjustment to taxable income"), this));
-    row->addWidget(resultField(QStringLiteral("numTotAdjustTaxableInc")));
+    row->addWidget(VehicleWindowParts::resultField(QStringLiteral("numTotAdjustTaxableInc"),
+                                                   DisplayMask::TwoDecimals, this));
     row->addSpacing(16);
     row->addWidget(
         plainLabel(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
-    row->addWidget(resultField(QStringLiteral("numTotAdjustTaxableIncSARS")));
+    row->addWidget(VehicleWindowParts::resultField(QStringLiteral("numTotAdjustTaxableIncSARS"),
+                                                   DisplayMask::TwoDecimals, this));
     row->addStretch(1);
     return frame;
 }
@@ -325,21 +264,24 @@ QWidget* frmCompCar::buildButtons() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    auto makeButton = [&](const char* text, const char* name) {
+    row->addStretch(1);
+    const char* const kButtons[][2] = {{"&Ok", "cmdOk"},           {"&Back", "cmdBack"},
+                                       {"&Add", "cmdAdd"},         {"&Delete", "cmdDelete"},
+                                       {"&Forward", "cmdForward"}, {"&Calculate", "cmdCalculate"},
+                                       {"&Print", "cmdPrint"}};
+    for (const auto& [text, name] : kButtons) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
         b->setObjectName(QString::fromLatin1(name));
         row->addWidget(b);
         m_buttons.push_back(b);
-        return b;
-    };
-    row->addStretch(1);
-    m_ok = makeButton("&Ok", "cmdOk");
-    m_back = makeButton("&Back", "cmdBack");
-    m_add = makeButton("&Add", "cmdAdd");
-    m_delete = makeButton("&Delete", "cmdDelete");
-    m_forward = makeButton("&Forward", "cmdForward");
-    m_calculate = makeButton("&Calculate", "cmdCalculate");
-    m_print = makeButton("&Print", "cmdPrint");
+    }
+    m_ok = m_buttons[0];
+    m_back = m_buttons[1];
+    m_add = m_buttons[2];
+    m_delete = m_buttons[3];
+    m_forward = m_buttons[4];
+    m_calculate = m_buttons[5];
+    m_print = m_buttons[6];
     // Not one of the register's buttons: the working can be opened in every state.
     row->addWidget(workingButton());
     row->addStretch(1);
@@ -359,38 +301,18 @@ QWidget* frmCompCar::buildButtons() {
 }
 
 void frmCompCar::connectDates() {
-    const TaxYear2023& year = TaxYear2023::standard();
-    m_start->setEarliest(year.firstDay);
-    m_end->setLatest(year.lastDay);
     connect(m_start, &DateEntry::dateChanged, this,
             [this](int serial) { currentCar().CCStartDate = serial; });
     connect(m_end, &DateEntry::dateChanged, this,
             [this](int serial) { currentCar().CCEndDate = serial; });
-    connect(m_start, &DateEntry::focusEntered, this,
-            [this] { m_start->setLatest(currentCar().CCEndDate); });
-    connect(m_end, &DateEntry::focusEntered, this,
-            [this] { m_end->setEarliest(currentCar().CCStartDate); });
-    connect(m_start, &DateEntry::invalidDate, this, [this] { refuseDate(false); });
-    connect(m_start, &DateEntry::outOfRange, this, [this] { refuseDate(false); });
-    connect(m_end, &DateEntry::invalidDate, this, [this] { refuseDate(true); });
-    connect(m_end, &DateEntry::outOfRange, this, [this] { refuseDate(true); });
-}
-
-void frmCompCar::declareRows() {
-    // Down the left column, each row from left to right (the price before its maintenance
-    // plan box), then down the right column.
-    static const char* const kRows[] = {
-        "txtCCRegNumber",       "chkBussMilage",        "txtCCMake",
-        "txtCCModel",           "txtYearOfManfact",     "numCCPrice",
-        "chkMaintIncluded",     "dtCCStartDate",        "dtCCEndDate",
-        "numEndMileage",        "numStartMileage",      "numTotalDistance",
-        "numBusDistance",       "numActual3802",        "numFB3802ThisCar",
-        "chkAutoCalc3802",      "numActualExpEmployee", "chkSARSTable",
-        "numFuelReimbEmployer", "numEmpPaidInsurance",  "numEmpPaidLicence",
-        "numEmpPaidMaintenance"};
-    for (const char* name : kRows)
-        addToRows({findChild<QWidget*>(QString::fromLatin1(name))});
-    applyRowOrder(QList<QWidget*>(m_buttons.begin(), m_buttons.end()));
+    auto* period = new PeriodDates(
+        this, m_start, m_end, [this] { return currentCar().CCStartDate; },
+        [this] { return currentCar().CCEndDate; });
+    // An end date refused keeps the window open until its field is left.
+    connect(period, &PeriodDates::refused, this, [this](bool endDate) {
+        if (endDate)
+            m_dateError = true;
+    });
 }
 
 void frmCompCar::collectControls() {
@@ -421,13 +343,8 @@ void frmCompCar::takePass(CompanyCarPass pass) {
 }
 
 void frmCompCar::showResults(const CompanyCarPass& pass) {
-    auto show = [this](const char* name, double value) {
-        NumericEntry* field = m_numbers.value(QString::fromLatin1(name));
-        const QSignalBlocker quiet(field);
-        field->setValue(value);
-    };
-    show("numTotAdjustTaxableInc", pass.totalAdjustment);
-    show("numTotAdjustTaxableIncSARS", pass.totalSarsClaim);
+    showQuietly(number("numTotAdjustTaxableInc"), pass.totalAdjustment);
+    showQuietly(number("numTotAdjustTaxableIncSARS"), pass.totalSarsClaim);
     const int current = m_cars.currentCar;
     if (current < 1 || current > m_cars.carCount || pass.currentCarBlank) {
         clearResults();
@@ -454,58 +371,36 @@ void frmCompCar::showResults(const CompanyCarPass& pass) {
                              r.WeekFB20};
     std::size_t i = 0;
     for (const char* name : kResultFields)
-        show(name, values[i++]);
-    show("numTotalDistance", car.TotalDistance);
-    show("numFB3802ThisCar", car.FB3802ThisCar);
+        showQuietly(number(name), values[i++]);
+    showQuietly(number("numTotalDistance"), car.TotalDistance);
+    showQuietly(number("numFB3802ThisCar"), car.FB3802ThisCar);
 }
 
 void frmCompCar::clearResults() {
+    // Every result of the car on screen (the totals stay).
     CalculatorWindow::clearResults();
-    for (const char* name : kResultFields) {
-        NumericEntry* field = m_numbers.value(QString::fromLatin1(name));
-        const QSignalBlocker quiet(field);
-        field->setValue(0);
-    }
     if (m_cars.currentCar < 1)
         return;
     // A car without a distance and a price shows 0 in its distances and split as well.
-    for (const char* name : {"numTotalDistance", "numBusDistance", "numFB3802ThisCar"}) {
-        NumericEntry* field = m_numbers.value(QString::fromLatin1(name));
-        const QSignalBlocker quiet(field);
-        field->setValue(0);
-    }
+    for (const char* name : {"numTotalDistance", "numBusDistance", "numFB3802ThisCar"})
+        showQuietly(number(name), 0);
 }
 
 void frmCompCar::showCar() {
     CompanyCarRecord& car = currentCar();
-    for (auto it = m_textTargets.cbegin(); it != m_textTargets.cend(); ++it) {
-        const QSignalBlocker quiet(it.key());
-        it.key()->setText(QString::fromStdString(car.*(it.value())));
-    }
-    for (auto it = m_flagTargets.cbegin(); it != m_flagTargets.cend(); ++it) {
-        const QSignalBlocker quiet(it.key());
-        it.key()->setChecked(car.*(it.value()) == 1);
-    }
     // The fuel table and the fuel paid exclude each other.
     if (car.SARSTable == 1)
         car.ActualExpEmployee = 0;
     else
         car.FuelComponent = 0;
+    m_car.show(this);
     {
         const QSignalBlocker quiet(m_sarsTable);
         m_sarsTable->setChecked(car.SARSTable == 1);
     }
-    for (auto it = m_inputTargets.cbegin(); it != m_inputTargets.cend(); ++it) {
-        const QSignalBlocker quiet(it.key());
-        it.key()->setValue(car.*(it.value()));
-    }
-    for (auto [name, value] : {std::pair{"numActual3802", m_cars.Actual3802},
-                               std::pair{"numFuelComponent", car.FuelComponent},
-                               std::pair{"numAdjustTaxableInc", car.AdjustTaxableInc}}) {
-        NumericEntry* field = m_numbers.value(QString::fromLatin1(name));
-        const QSignalBlocker quiet(field);
-        field->setValue(value);
-    }
+    showQuietly(number("numActual3802"), m_cars.Actual3802);
+    showQuietly(number("numFuelComponent"), car.FuelComponent);
+    showQuietly(number("numAdjustTaxableInc"), car.AdjustTaxableInc);
     {
         const QSignalBlocker quietStart(m_start);
         const QSignalBlocker quietEnd(m_end);
@@ -538,7 +433,7 @@ void frmCompCar::open() {
         m_registration->setEnabled(true);
         enableBackAndForward();
     }
-    m_numbers.value(QStringLiteral("numFB3802ThisCar"))
+    number("numFB3802ThisCar")
         ->setEnabled(m_registration->isEnabled() && m_cars.autoSplit == 0 && !noCars);
     m_calculate->setEnabled(true);
     setCaption();
@@ -630,16 +525,14 @@ void frmCompCar::enableAfterRegistration() {
 void frmCompCar::sarsTableClicked(bool ticked) {
     currentCar().SARSTable = ticked ? 1 : 0;
     // Putting 0 into the field writes it into the car through the change event.
-    m_numbers
-        .value(ticked ? QStringLiteral("numActualExpEmployee") : QStringLiteral("numFuelComponent"))
-        ->setValue(0);
+    number(ticked ? "numActualExpEmployee" : "numFuelComponent")->setValue(0);
     if (!ticked)
         currentCar().FuelComponent = 0;
 }
 
 void frmCompCar::autoSplitClicked(bool ticked) {
     m_cars.autoSplit = ticked ? 1 : 0;
-    m_numbers.value(QStringLiteral("numFB3802ThisCar"))->setEnabled(!ticked);
+    number("numFB3802ThisCar")->setEnabled(!ticked);
 }
 
 void frmCompCar::enableAll() {
@@ -650,7 +543,7 @@ void frmCompCar::enableAll() {
     for (QPushButton* b : m_buttons)
         b->setEnabled(true);
     enableBackAndForward();
-    m_numbers.value(QStringLiteral("numFB3802ThisCar"))->setEnabled(m_cars.autoSplit == 0);
+    number("numFB3802ThisCar")->setEnabled(m_cars.autoSplit == 0);
 }
 
 void frmCompCar::enableOnly(std::initializer_list<QWidget*> controls) {
@@ -678,26 +571,6 @@ void frmCompCar::enableBackAndForward() {
         m_back->setEnabled(false);
         m_forward->setEnabled(false);
     }
-}
-
-void frmCompCar::refuseDate(bool endDate) {
-    const TaxYear2023& year = TaxYear2023::standard();
-    CompanyCarRecord& car = currentCar();
-    // A date that is not set lies outside every range: the message for any refused date.
-    const std::optional<VehicleMessage> message =
-        endDate ? VehicleDateChecks::checkEndDate(car.CCStartDate, DaySerial::kDateNotSet)
-                : VehicleDateChecks::checkStartDate(DaySerial::kDateNotSet, car.CCEndDate);
-    if (endDate)
-        m_dateError = true;
-    Messages::show(this, MessageIcon::Error, QString::fromStdString(message->title),
-                   QString::fromStdString(message->text));
-    DateEntry* field = endDate ? m_end : m_start;
-    if (isVisible()) {
-        field->setFocus();
-        return;
-    }
-    // Still being set up: the car's date goes back to the year's.
-    field->setDate(endDate ? year.lastDay : year.firstDay);
 }
 
 void frmCompCar::closeEvent(QCloseEvent* event) {
