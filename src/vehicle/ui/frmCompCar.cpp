@@ -30,23 +30,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <tuple>
+
 namespace {
 
 constexpr int kRegistrationLength = static_cast<int>(CompanyCarRecord::kLongestRegistration);
 constexpr int kDescriptionLength = static_cast<int>(CompanyCarRecord::kLongestDescription);
 constexpr int kFieldWidth = 110;
 constexpr int kTextWidth = 180;
-
-/// The result fields of the car on screen, in the order the pass fills them.
-const char* const kResultFields[] = {"numCCMonths",         "numPrivateDistance",
-                                     "numTrueInclusion",    "numTrueInclusion_1",
-                                     "numFuelComponent",    "numFuelClaim",
-                                     "numTotAddExpense",    "numFuelExp",
-                                     "numAdjustTaxableInc", "numAdjustTaxableIncSARS",
-                                     "numIRP53802",         "numMonFB80",
-                                     "numMonFB20",          "numFortFB80",
-                                     "numFortFB20",         "numWeekFB80",
-                                     "numWeekFB20"};
 
 } // namespace
 
@@ -84,10 +75,11 @@ NumericEntry* frmCompCar::number(const char* objectName) const {
     return findChild<NumericEntry*>(QString::fromLatin1(objectName));
 }
 
-NumericEntry* frmCompCar::resultField(const QString& objectName, DisplayMask mask) {
+NumericEntry* frmCompCar::resultField(const QString& objectName, DisplayMask mask,
+                                      const double& source) {
     // A result the pass fills; a car without results shows 0 in it.
     NumericEntry* field = VehicleWindowParts::resultField(objectName, mask, this);
-    declareResult(field, {});
+    declareResult(field, [&source] { return source; });
     return field;
 }
 
@@ -140,7 +132,7 @@ QWidget* frmCompCar::buildLeftColumn() {
     QLabel* endLabel = plainLabel(QStringLiteral("End date"), this);
     endLabel->setBuddy(m_end);
     QLabel* daysLabel = plainLabel(QStringLiteral("No of days "), this);
-    NumericEntry* days = resultField(QStringLiteral("numCCMonths"), DisplayMask::Whole);
+    NumericEntry* days = resultField(QStringLiteral("numCCMonths"), DisplayMask::Whole, m_days);
     days->setFixedWidth(50);
     period->addWidget(m_start);
     period->addSpacing(8);
@@ -162,8 +154,9 @@ QWidget* frmCompCar::buildLeftColumn() {
          m_car.number("Start mileage", "numStartMileage", &Car::StartMileage).between({}, kms),
          m_car.number("Total distance", "numTotalDistance", &Car::TotalDistance).between({}, kms),
          m_car.number("Business distance", "numBusDistance", &Car::BusDistance).between({}, kms)});
-    rows.add({Row::result("Private distance", "numPrivateDistance", kTwo).between({}, kms),
-              Row::result("True inclusion amount", "numTrueInclusion", kTwo)
+    rows.add({Row::result("Private distance", "numPrivateDistance", kTwo, m_privateDistance)
+                  .between({}, kms),
+              Row::result("True inclusion amount", "numTrueInclusion", kTwo, m_shown.TrueInclusion)
                   .between({}, QStringLiteral("(adjusted for private mileage)"))});
     rows.grid()->setRowMinimumHeight(rows.takeRow(), 8);
     rows.add(Row::wholeRand("Total code 3802 f/benefits on IRP5's", "numActual3802",
@@ -176,13 +169,17 @@ QWidget* frmCompCar::buildLeftColumn() {
                           [this](bool ticked) { autoSplitClicked(ticked); });
     rows.addBeside(m_autoSplit, 2, 2);
     rows.add(
-        {Row::result("True inclusion amount", "numTrueInclusion_1", kTwo).withoutRand(),
-         Row::result("Less fuel && expenses", "numFuelExp", kTwo).withoutRand(),
-         Row::result("Adjustment to taxable income", "numAdjustTaxableInc", kTwo).withoutRand()});
+        {Row::result("True inclusion amount", "numTrueInclusion_1", kTwo, m_shown.TrueInclusion)
+             .withoutRand(),
+         Row::result("Less fuel && expenses", "numFuelExp", kTwo, m_shown.FuelExp).withoutRand(),
+         Row::result("Adjustment to taxable income", "numAdjustTaxableInc", kTwo,
+                     m_shownCar.AdjustTaxableInc)
+             .withoutRand()});
     auto* sars = new QHBoxLayout;
     sars->addWidget(
         plainLabel(QStringLiteral("(SARS's claim awarded against taxable income)"), this));
-    sars->addWidget(resultField(QStringLiteral("numAdjustTaxableIncSARS"), kTwo));
+    sars->addWidget(
+        resultField(QStringLiteral("numAdjustTaxableIncSARS"), kTwo, m_shown.SARSDeductionClaim));
     rows.grid()->addLayout(sars, rows.lastRow(), 2, 1, 2);
     rows.grid()->setColumnStretch(3, 1);
     return panel;
@@ -211,35 +208,42 @@ QWidget* frmCompCar::buildRightColumn() {
         flagBox(QStringLiteral("Or use SARS's cents/km fuel table? "),
                 QStringLiteral("chkSARSTable"), [this](bool ticked) { sarsTableClicked(ticked); });
     rows.addWide(m_sarsTable, 3);
-    rows.add(
-        {Row::result("Fuel component", "numFuelComponent", kTwo).withoutRand(),
-         m_car.number("Fuel expenses reimbursement by employer", "numFuelReimbEmployer",
-                      &Car::FuelReimbEmployer),
-         Row::result("Fuel claim (adjusted for mileage)", "numFuelClaim", kTwo).withoutRand()});
+    rows.add({Row::result("Fuel component", "numFuelComponent", kTwo, m_shownCar.FuelComponent)
+                  .withoutRand(),
+              m_car.number("Fuel expenses reimbursement by employer", "numFuelReimbEmployer",
+                           &Car::FuelReimbEmployer),
+              Row::result("Fuel claim (adjusted for mileage)", "numFuelClaim", kTwo,
+                          m_shown.Arr_FuelClaim)
+                  .withoutRand()});
     rows.grid()->setRowMinimumHeight(rows.takeRow(), 8);
     heading(QStringLiteral("Additional expenses paid by taxpayer"));
-    rows.add(
-        {m_car.number("Employee paid ALL insurance costs", "numEmpPaidInsurance",
-                      &Car::EmpPaidInsurance),
-         m_car.number("Employee paid ALL licensing fees", "numEmpPaidLicence",
-                      &Car::EmpPaidLicence),
-         m_car.number("Employee paid ALL maintenance costs", "numEmpPaidMaintenance",
-                      &Car::EmpPaidMaintenance),
-         Row::result("Total additional expenses (adjusted for mileage)", "numTotAddExpense", kTwo)
-             .withoutRand()});
+    rows.add({m_car.number("Employee paid ALL insurance costs", "numEmpPaidInsurance",
+                           &Car::EmpPaidInsurance),
+              m_car.number("Employee paid ALL licensing fees", "numEmpPaidLicence",
+                           &Car::EmpPaidLicence),
+              m_car.number("Employee paid ALL maintenance costs", "numEmpPaidMaintenance",
+                           &Car::EmpPaidMaintenance),
+              Row::result("Total additional expenses (adjusted for mileage)", "numTotAddExpense",
+                          kTwo, m_shown.TotAddExpense)
+                  .withoutRand()});
     rows.grid()->setRowMinimumHeight(rows.takeRow(), 8);
-    rows.add(Row::result("IRP5 code 3802 amount for this car", "numIRP53802", kTwo).withoutRand());
+    rows.add(
+        Row::result("IRP5 code 3802 amount for this car", "numIRP53802", kTwo, m_shown.IRP53802)
+            .withoutRand());
     const int shares = rows.takeRow();
     rows.grid()->addWidget(plainLabel(QStringLiteral("80%"), this), shares, 1, Qt::AlignCenter);
     rows.grid()->addWidget(plainLabel(QStringLiteral("20%"), this), shares, 2, Qt::AlignCenter);
     // Each period's fringe benefit, its 80 % and its 20 % beside it.
-    const char* const kPeriods[][3] = {
-        {"Monthly f/benefit amount for this car", "numMonFB80", "numMonFB20"},
-        {"Fortnightly f/benefit amount for this car ", "numFortFB80", "numFortFB20"},
-        {"Weekly f/benefit amount for this car", "numWeekFB80", "numWeekFB20"}};
-    for (const auto& period : kPeriods) {
-        rows.add(Row::result(period[0], period[1], kTwo).withoutRand());
-        rows.addBeside(Row::result({}, period[2], kTwo).withoutRand(), {.label = -1, .field = 2});
+    const CompanyCarResult& r = m_shown;
+    const std::tuple<const char*, const char*, const double&, const double&> kPeriods[] = {
+        {"Monthly f/benefit amount for this car", "numMonFB", r.MonFB80, r.MonFB20},
+        {"Fortnightly f/benefit amount for this car ", "numFortFB", r.FortFB80, r.FortFB20},
+        {"Weekly f/benefit amount for this car", "numWeekFB", r.WeekFB80, r.WeekFB20}};
+    for (const auto& [label, name, share80, share20] : kPeriods) {
+        rows.add(Row::result(label, QString::fromLatin1(name) + "80", kTwo, share80).withoutRand());
+        rows.addBeside(
+            Row::result({}, QString::fromLatin1(name) + "20", kTwo, share20).withoutRand(),
+            {.label = -1, .field = 2});
     }
     return panel;
 }
@@ -351,27 +355,11 @@ void frmCompCar::showResults(const CompanyCarPass& pass) {
         return;
     }
     const CompanyCarRecord& car = currentCar();
-    const CompanyCarResult& r = pass.results[static_cast<std::size_t>(current - 1)];
-    const double values[] = {static_cast<double>(r.CCMonths),
-                             car.TotalDistance - car.BusDistance,
-                             r.TrueInclusion,
-                             r.TrueInclusion,
-                             car.FuelComponent,
-                             r.Arr_FuelClaim,
-                             r.TotAddExpense,
-                             r.FuelExp,
-                             car.AdjustTaxableInc,
-                             r.SARSDeductionClaim,
-                             r.IRP53802,
-                             r.MonFB80,
-                             r.MonFB20,
-                             r.FortFB80,
-                             r.FortFB20,
-                             r.WeekFB80,
-                             r.WeekFB20};
-    std::size_t i = 0;
-    for (const char* name : kResultFields)
-        showQuietly(number(name), values[i++]);
+    m_shown = pass.results[static_cast<std::size_t>(current - 1)];
+    m_shownCar = car;
+    m_days = m_shown.CCMonths;
+    m_privateDistance = car.TotalDistance - car.BusDistance;
+    showDeclaredResults();
     showQuietly(number("numTotalDistance"), car.TotalDistance);
     showQuietly(number("numFB3802ThisCar"), car.FB3802ThisCar);
 }
@@ -535,35 +523,29 @@ void frmCompCar::autoSplitClicked(bool ticked) {
     number("numFB3802ThisCar")->setEnabled(!ticked);
 }
 
-void frmCompCar::enableAll() {
+void frmCompCar::enableEverything(bool fields, bool buttons) {
     for (QWidget* w : m_labels)
-        w->setEnabled(true);
+        w->setEnabled(fields);
     for (QWidget* w : m_entries)
-        w->setEnabled(true);
+        w->setEnabled(fields);
     for (QPushButton* b : m_buttons)
-        b->setEnabled(true);
+        b->setEnabled(buttons);
+}
+
+void frmCompCar::enableAll() {
+    enableEverything(true, true);
     enableBackAndForward();
     number("numFB3802ThisCar")->setEnabled(m_cars.autoSplit == 0);
 }
 
 void frmCompCar::enableOnly(std::initializer_list<QWidget*> controls) {
-    for (QWidget* w : m_labels)
-        w->setEnabled(false);
-    for (QWidget* w : m_entries)
-        w->setEnabled(false);
-    for (QPushButton* b : m_buttons)
-        b->setEnabled(false);
+    enableEverything(false, false);
     for (QWidget* w : controls)
         w->setEnabled(true);
 }
 
 void frmCompCar::enableAsDesigned() {
-    for (QWidget* w : m_labels)
-        w->setEnabled(false);
-    for (QWidget* w : m_entries)
-        w->setEnabled(false);
-    for (QPushButton* b : m_buttons)
-        b->setEnabled(true);
+    enableEverything(false, true);
 }
 
 void frmCompCar::enableBackAndForward() {

@@ -46,7 +46,7 @@ private:
     /// A number field of the window by its name.
     NumericEntry* number(const char* objectName) const;
     /// A result field made by hand, declared to be emptied with the car's other results.
-    NumericEntry* resultField(const QString& objectName, DisplayMask mask);
+    NumericEntry* resultField(const QString& objectName, DisplayMask mask, const double& source);
     void connectDates();
     void collectControls();
 
@@ -72,6 +72,8 @@ private:
 
     /// Every control of the window enabled, Back and Forward only with two cars or more.
     void enableAll();
+    /// The labels and fields, and the buttons, enabled or not.
+    void enableEverything(bool fields, bool buttons);
     /// Only the named controls (and nothing else of the window) enabled.
     void enableOnly(std::initializer_list<QWidget*> controls);
     /// The window as designed: labels, text fields and check boxes disabled, buttons enabled.
@@ -85,6 +87,12 @@ private:
     /// The per-car results of the window's last pass, from which the print takes the code 3802
     /// and payroll amounts.
     std::vector<CompanyCarResult> m_lastResults;
+    /// What the result fields show: the car on screen, its results, its days and private
+    /// distance.
+    CompanyCarRecord m_shownCar;
+    CompanyCarResult m_shown;
+    double m_days = 0;
+    double m_privateDistance = 0;
     /// An end date was refused and its field not yet left: closing is refused.
     bool m_dateError = false;
 
