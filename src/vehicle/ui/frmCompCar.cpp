@@ -38,6 +38,8 @@ constexpr int kRegistrationLength = static_cast<int>(CompanyCarRecord::kLongestR
 constexpr int kDescriptionLength = static_cast<int>(CompanyCarRecord::kLongestDescription);
 constexpr int kFieldWidth = 110;
 constexpr int kTextWidth = 180;
+const char* const kIncorrectAmount = "Incorrect Amount";
+const char* const kWholeNumberBelow = "Please enter a whole number of less than 99 999 999 999.";
 
 } // namespace
 
@@ -91,8 +93,7 @@ QWidget* frmCompCar::buildLeftColumn() {
     const RowGrid::Columns beside{.field = 1, .after = 2, .afterSpan = 2};
     const RowGrid::Columns across{.field = 1, .after = 2, .fieldSpan = 3};
     RowGrid rows(*this, panel, kFieldWidth, 3, beside);
-    rows.tellOutOfRange(QStringLiteral("Incorrect Amount"),
-                        QStringLiteral("Please enter a whole number of less than 99 999 999 999."));
+    rows.tellOutOfRange(kIncorrectAmount, kWholeNumberBelow);
 
     // Each text shows its limit and refuses, with a note, what would take it past: nothing
     // typed is cut off. The year of manufacture takes a year, up to the year in which the tax
@@ -191,8 +192,7 @@ QWidget* frmCompCar::buildRightColumn() {
     constexpr auto kTwo = DisplayMask::TwoDecimals;
     auto* panel = new QWidget(this);
     RowGrid rows(*this, panel, kFieldWidth, 3, {.field = 1, .after = 2});
-    rows.tellOutOfRange(QStringLiteral("Incorrect Amount"),
-                        QStringLiteral("Please enter a whole number of less than 99 999 999 999."));
+    rows.tellOutOfRange(kIncorrectAmount, kWholeNumberBelow);
     auto heading = [&](const QString& text) {
         QLabel* label = plainLabel(text, this);
         QFont bold = label->font();
@@ -269,15 +269,23 @@ QWidget* frmCompCar::buildButtons() {
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    const char* const kButtons[][2] = {{"&Ok", "cmdOk"},           {"&Back", "cmdBack"},
-                                       {"&Add", "cmdAdd"},         {"&Delete", "cmdDelete"},
-                                       {"&Forward", "cmdForward"}, {"&Calculate", "cmdCalculate"},
-                                       {"&Print", "cmdPrint"}};
-    for (const auto& [text, name] : kButtons) {
+    const std::tuple<const char*, const char*, std::function<void()>> kButtons[] = {
+        {"&Ok", "cmdOk", [this] { closeWindow(); }},
+        {"&Back", "cmdBack", [this] { move(false); }},
+        {"&Add", "cmdAdd", [this] { add(); }},
+        {"&Delete", "cmdDelete", [this] { deleteCar(); }},
+        {"&Forward", "cmdForward", [this] { move(true); }},
+        {"&Calculate", "cmdCalculate", [this] { calculate(); }},
+        {"&Print", "cmdPrint", [this] {
+             calculate();
+             presentPrintFrame();
+         }}};
+    for (const auto& [text, name, pressed] : kButtons) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
         b->setObjectName(QString::fromLatin1(name));
         row->addWidget(b);
         m_buttons.push_back(b);
+        connect(b, &QPushButton::clicked, this, pressed);
     }
     m_ok = m_buttons[0];
     m_back = m_buttons[1];
@@ -290,17 +298,6 @@ QWidget* frmCompCar::buildButtons() {
     row->addWidget(workingButton());
     row->addStretch(1);
     DefaultButton::install(this, m_calculate);
-
-    connect(m_ok, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
-    connect(m_back, &QPushButton::clicked, this, [this] { move(false); });
-    connect(m_forward, &QPushButton::clicked, this, [this] { move(true); });
-    connect(m_add, &QPushButton::clicked, this, &frmCompCar::add);
-    connect(m_delete, &QPushButton::clicked, this, &frmCompCar::deleteCar);
-    connect(m_calculate, &QPushButton::clicked, this, &frmCompCar::calculate);
-    connect(m_print, &QPushButton::clicked, this, [this] {
-        calculate();
-        presentPrintFrame();
-    });
     return panel;
 }
 
