@@ -21,6 +21,13 @@ CalculatorRow CalculatorRow::wholeRand(const QString& label, const QString& obje
     return row;
 }
 
+CalculatorRow CalculatorRow::wholeRand(const QString& label, const QString& objectName,
+                                       std::function<void(double)> store) {
+    CalculatorRow row = made(label, objectName, Field::WholeRand, true, DisplayMask::Whole);
+    row.store = std::move(store);
+    return row;
+}
+
 CalculatorRow CalculatorRow::randAndCents(const QString& label, const QString& objectName,
                                           double& mirror) {
     CalculatorRow row =
@@ -55,6 +62,54 @@ CalculatorRow CalculatorRow::result(const QString& label, const QString& objectN
 CalculatorRow CalculatorRow::result(const QString& label, const QString& objectName,
                                     DisplayMask mask) {
     return made(label, objectName, Field::Result, true, mask);
+}
+
+CalculatorRow CalculatorRow::wholeResult(const QString& label, const QString& objectName) {
+    CalculatorRow row = made(label, objectName, Field::Result, false, DisplayMask::Whole);
+    row.wholeNumber = true;
+    return row;
+}
+
+CalculatorRow CalculatorRow::text(const QString& label, const QString& objectName, int length,
+                                  std::string& mirror) {
+    CalculatorRow row = made(label, objectName, Field::Text, false, DisplayMask::Whole);
+    row.length = length;
+    row.width = -1;
+    row.storeText = [&mirror](const QString& typed) { mirror = typed.toStdString(); };
+    return row;
+}
+
+CalculatorRow CalculatorRow::storing(std::function<void(double)> where) && {
+    store = std::move(where);
+    return std::move(*this);
+}
+
+CalculatorRow CalculatorRow::text(const QString& label, const QString& objectName, int length,
+                                  std::function<void(const QString&)> store) {
+    CalculatorRow row = made(label, objectName, Field::Text, false, DisplayMask::Whole);
+    row.length = length;
+    row.width = -1;
+    row.storeText = std::move(store);
+    return row;
+}
+
+CalculatorRow CalculatorRow::year(const QString& label, const QString& objectName, int earliest,
+                                  int latest, std::function<void(const QString&)> store) {
+    CalculatorRow row = text(label, objectName, 0, std::move(store));
+    row.field = Field::Year;
+    row.minimum = earliest;
+    row.maximum = latest;
+    return row;
+}
+
+CalculatorRow CalculatorRow::wide(int pixels) && {
+    width = pixels;
+    return std::move(*this);
+}
+
+CalculatorRow CalculatorRow::keptAfterRefusal() && {
+    keptOnRefusal = true;
+    return std::move(*this);
 }
 
 CalculatorRow CalculatorRow::withoutRand() && {

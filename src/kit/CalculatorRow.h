@@ -20,6 +20,8 @@ struct CalculatorRow {
         Count,        ///< a whole number of a 16-bit count (age, beneficiaries, days)
         Percentage,   ///< a rate in per cent, to three decimals
         Date,         ///< a "dd/mm/yyyy" date
+        Text,         ///< a description of at most `length` characters
+        Year,         ///< a year between `minimum` and `maximum`, typed as text
         Result,       ///< a figure the calculation shows; it takes no typing and no Tab
     };
 
@@ -37,8 +39,16 @@ struct CalculatorRow {
     std::function<void(double)> store;  ///< a number typed: where it goes
     std::function<void(int)> storeDate; ///< a date accepted, as a day serial: where it goes
     std::function<double()> shows;      ///< a result: the figure it shows
+    std::function<void(const QString&)> storeText; ///< a text typed: where it goes
+    int length = 0;                                ///< a text's most characters
+    int width = 0; ///< 0: the grid's field width; below 0: the width of the field's column
+    bool wholeNumber = false;   ///< a result shown as a whole number, rounded as one
+    bool keptOnRefusal = false; ///< a result a refused calculation leaves as it stands
 
     static CalculatorRow wholeRand(const QString& label, const QString& objectName, double& mirror);
+    /// A whole amount in rand whose typed value goes to `store`.
+    static CalculatorRow wholeRand(const QString& label, const QString& objectName,
+                                   std::function<void(double)> store);
     static CalculatorRow randAndCents(const QString& label, const QString& objectName,
                                       double& mirror);
     /// From 0 to the largest 16-bit count, kept in `mirror` (a short or an int).
@@ -60,6 +70,20 @@ struct CalculatorRow {
 
     /// A result the window shows itself.
     static CalculatorRow result(const QString& label, const QString& objectName, DisplayMask mask);
+    /// A whole number the window shows itself (a count of days), without the "R".
+    static CalculatorRow wholeResult(const QString& label, const QString& objectName);
+    /// A description of at most `length` characters, kept in `mirror`; it takes the width of
+    /// its columns.
+    static CalculatorRow text(const QString& label, const QString& objectName, int length,
+                              std::string& mirror);
+    /// A description whose typed text goes to `store`.
+    static CalculatorRow text(const QString& label, const QString& objectName, int length,
+                              std::function<void(const QString&)> store);
+    /// A year from `earliest` to `latest`, typed as text, kept in `mirror`.
+    static CalculatorRow year(const QString& label, const QString& objectName, int earliest,
+                              int latest, std::function<void(const QString&)> store);
+    /// The same row at a width of its own.
+    CalculatorRow wide(int pixels) &&;
 
     /// The same row without the "R" column (its label carries it, or it is no amount).
     CalculatorRow withoutRand() &&;
@@ -71,6 +95,10 @@ struct CalculatorRow {
     CalculatorRow within(double lowest, double highest) &&;
     /// The same row for the input its engine names `domainKey`.
     CalculatorRow keyed(std::string domainKey) &&;
+    /// The same row with its typed number going to `where` instead of its mirror.
+    CalculatorRow storing(std::function<void(double)> where) &&;
+    /// The same result, left standing by a refused calculation.
+    CalculatorRow keptAfterRefusal() &&;
 
 private:
     static CalculatorRow made(const QString& label, const QString& objectName, Field field,

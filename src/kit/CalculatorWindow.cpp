@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -324,6 +327,50 @@ QString CalculatorWindow::controlForKey(const std::string& fieldKey) const {
 void CalculatorWindow::clearWorking() {
     m_working.clear();
     showWorking();
+}
+
+QHBoxLayout* CalculatorWindow::startColumns(QWidget* left) {
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(left, 0, Qt::AlignTop);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    columns->addWidget(rule);
+    return columns;
+}
+
+void CalculatorWindow::finishColumns(QHBoxLayout* columns, std::initializer_list<QWidget*> below,
+                                     int gapBelow) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    if (gapBelow > 0)
+        layout->addSpacing(gapBelow);
+    for (QWidget* widget : below)
+        layout->addWidget(widget);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CalculatorWindow::layOutColumns(QWidget* left, QWidget* right,
+                                     std::initializer_list<QWidget*> below, int gapBelow) {
+    QHBoxLayout* columns = startColumns(left);
+    columns->addWidget(right, 0, Qt::AlignTop);
+    finishColumns(columns, below, gapBelow);
+}
+
+void CalculatorWindow::layOutColumns(QWidget* left, QLayout* right,
+                                     std::initializer_list<QWidget*> below, int gapBelow) {
+    QHBoxLayout* columns = startColumns(left);
+    columns->addLayout(right);
+    finishColumns(columns, below, gapBelow);
+}
+
+QCheckBox* CalculatorWindow::flagBox(const QString& text, const QString& objectName,
+                                     std::function<void(bool)> ticked) {
+    auto* box = new QCheckBox(text, this);
+    box->setObjectName(objectName);
+    if (ticked)
+        connect(box, &QCheckBox::clicked, this, std::move(ticked));
+    return box;
 }
 
 QLabel* CalculatorWindow::plainLabel(const QString& text, QWidget* parent) {

@@ -19,8 +19,10 @@
 class NumericEntry;
 class PrintFrame;
 class QAbstractButton;
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
 class WorkingPanel;
 struct PrintFrameOptions;
@@ -97,6 +99,16 @@ protected:
     CalculatorWindow(CalculatorContext& context, Identity identity, QWidget* parent,
                      Activation activation = Activation::Kept);
 
+    /// Lays the window out in two columns divided by a sunken rule, the inputs on the left and
+    /// the results on the right, both from the top, and below them across the window the
+    /// widgets given (the totals, the buttons), `gapBelow` pixels under the columns. The window
+    /// takes the size of what it shows.
+    void layOutColumns(QWidget* left, QWidget* right, std::initializer_list<QWidget*> below,
+                       int gapBelow = 0);
+    /// The same with a right column of its own layout.
+    void layOutColumns(QWidget* left, QLayout* right, std::initializer_list<QWidget*> below,
+                       int gapBelow = 0);
+
     /// The command row in the order given: `cmdOk` "&OK", `cmdCalculate` "&Calculate" (the
     /// default: Enter runs it), `cmdSettings` "&Settings", `cmdPrint` "&Print". The buttons
     /// run closeWindow(), calculateCommand(), settingsCommand() and printCommand().
@@ -171,6 +183,9 @@ protected:
     /// The object name of the control that takes the input of that key (empty for none).
     QString controlForKey(const std::string& fieldKey) const;
 
+    /// A check box named `objectName`; a click runs `ticked` with its new state.
+    QCheckBox* flagBox(const QString& text, const QString& objectName,
+                       std::function<void(bool)> ticked);
     /// A label that shows its text as written.
     QLabel* plainLabel(const QString& text, QWidget* parent = nullptr);
     /// Shows a value in a field without it counting as the user's edit.
@@ -191,6 +206,9 @@ private:
         std::function<double()> shows;
     };
 
+    /// The layout of two columns of which the left is given, the right to be added.
+    QHBoxLayout* startColumns(QWidget* left);
+    void finishColumns(QHBoxLayout* columns, std::initializer_list<QWidget*> below, int gapBelow);
     void watchActivation();
     /// Makes the panel and sets it beside the window's own layout.
     void placeWorkingPanel();

@@ -5,14 +5,19 @@
 #include "controls/NumericEntry.h"
 #include "kit/CalculatorRow.h"
 #include "kit/CalculatorWindow.h"
+#include "kit/FollowingRows.h"
+#include "kit/RowGroup.h"
 #include "support/ProgramFixture.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -153,4 +158,124 @@ TEST_F(RowGridTest, AResultShowsItsFigureAndIsEmptiedByARefusal) {
     type(form.get(), "numSalary", "4000");
     click(form.get(), "cmdCalculate");
     EXPECT_EQ(valueOf(form.get(), "numTwice"), 0);
+}
+
+namespace {
+
+/// Two records and the one chosen, as a register pages through its cars.
+struct Record {
+    double price = 0;
+    std::string name;
+    short flag = 0;
+};
+
+/// A description, a choice, two amounts in a group, a day count kept after a refusal and an
+/// amount refused, and two rows that follow the chosen record.
+class GroupedWindow : public CalculatorWindow {
+public:
+    std::string description;
+    double first = 0;
+    double second = 0;
+    double refusedAbove = 100;
+    Record records[2];
+    int chosen = 0;
+    RowGroup group;
+    FollowingRows<Record> following{[this]() -> Record& { return records[chosen]; }};
+
+    explicit GroupedWindow(CalculatorContext& context)
+        : CalculatorWindow(context, {"frmGrouped", "Grouped", "Grouped"}, nullptr) {
+        auto* panel = new QWidget(this);
+        RowGrid rows(*this, panel, 100, 4);
+        rows.add(CalculatorRow::text("Description", "txtDescription", 10, description),
+                 {.field = 1, .fieldSpan = 3});
+        rows.addChoice("Kept", {{"&No", "optNo"}, {"&Yes", "optYes"}}, 3);
+        rows.collectInto(&group);
+        rows.add({CalculatorRow::wholeRand("First", "numFirst", first),
+                  CalculatorRow::wholeRand("Second", "numSecond", second)});
+        rows.collectInto(nullptr);
+        rows.add({CalculatorRow::wholeResult("Days", "numDays").keptAfterRefusal(),
+                  CalculatorRow::result("Sum", "numSum", DisplayMask::Whole),
+                  following.number("Price", "numPrice", &Record::price),
+                  following.text("Name", "txtName", 20, &Record::name)});
+        rows.addWide(flagBox("Flag", "chkFlag", following.flag("chkFlag", &Record::flag)), 3);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(panel);
+        layout->addLayout(makeCommandRow({Command::Ok, Command::Calculate}));
+        applyRowOrder();
+    }
+
+    void calculateCommand() override {
+        showQuietly(number(this, "numDays"), 365);
+        showQuietly(number(this, "numSum"), first + second);
+        if (first > refusedAbove)
+            clearResults();
+    }
+    static NumericEntry* number(QWidget* w, const char* name) {
+        return w->findChild<NumericEntry*>(name);
+    }
+};
+
+struct RowGridKinds : ProgramFixture {
+    RowGridKinds() : ProgramFixture(MainWindow::None) {}
+    std::unique_ptr<GroupedWindow> form;
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        form = std::make_unique<GroupedWindow>(context);
+        showActive(form.get());
+    }
+};
+
+} // namespace
+
+TEST_F(RowGridKinds, TabGoesThroughTheTextTheChoicesTheRowsAndTheBoxInTableOrder) {
+    QStringList names;
+    for (QWidget* control : form->rowControls())
+        names << control->objectName();
+    EXPECT_EQ(names.join(' ').toStdString(),
+              "txtDescription optNo optYes numFirst numSecond numPrice txtName chkFlag");
+    type(form.get(), "txtDescription", "Polo");
+    EXPECT_EQ(form->description, "Polo");
+}
+
+TEST_F(RowGridKinds, AGroupEnablesItsRowsLabelsAndAllAndNothingElse) {
+    form->group.setEnabled(false);
+    for (const char* name : {"numFirst", "numSecond"})
+        EXPECT_FALSE(form->findChild<QWidget*>(name)->isEnabled()) << name;
+    int disabledLabels = 0;
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        disabledLabels += label->isEnabled() ? 0 : 1;
+        if (label->text() == "First" || label->text() == "Second") {
+            EXPECT_FALSE(label->isEnabled()) << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(disabledLabels, 4); // each row's label and its "R"
+    EXPECT_TRUE(form->findChild<QWidget*>("numPrice")->isEnabled());
+    form->group.setEnabled(true);
+    EXPECT_TRUE(form->findChild<QWidget*>("numFirst")->isEnabled());
+}
+
+TEST_F(RowGridKinds, ARefusalEmptiesTheResultsButNotTheOneKeptAfterIt) {
+    type(form.get(), "numFirst", "500");
+    click(form.get(), "cmdCalculate");
+    EXPECT_EQ(valueOf(form.get(), "numDays"), 365);
+    EXPECT_EQ(valueOf(form.get(), "numSum"), 0);
+}
+
+TEST_F(RowGridKinds, RowsFollowTheChosenRecordAndShowItWhenAnotherIsChosen) {
+    form->records[1] = {75, "Second car", 1};
+    type(form.get(), "numPrice", "40");
+    type(form.get(), "txtName", "First car");
+    EXPECT_EQ(form->records[0].price, 40);
+    EXPECT_EQ(form->records[0].name, "First car");
+
+    form->chosen = 1;
+    form->following.show(form.get());
+    EXPECT_EQ(valueOf(form.get(), "numPrice"), 75);
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtName")->text(), "Second car");
+    EXPECT_TRUE(form->findChild<QCheckBox*>("chkFlag")->isChecked());
+    // Showing writes nothing back; clicking writes into the record chosen now.
+    EXPECT_EQ(form->records[0].price, 40);
+    form->findChild<QCheckBox*>("chkFlag")->click();
+    EXPECT_EQ(form->records[1].flag, 0);
+    EXPECT_EQ(form->records[0].flag, 0);
 }

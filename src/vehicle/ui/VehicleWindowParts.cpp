@@ -1,22 +1,11 @@
 #include "vehicle/ui/VehicleWindowParts.h"
 
-#include "common/FieldLimits.h"
 #include "controls/DateEntry.h"
 #include "controls/NumericEntry.h"
 
 #include <QFrame>
 
 namespace VehicleWindowParts {
-
-NumericEntry* wholeNumberField(const QString& objectName, QWidget* parent) {
-    auto* field = new NumericEntry(NumericEntry::Kind::Long, parent);
-    field->setObjectName(objectName);
-    field->setMask(DisplayMask::Whole);
-    field->setMinimum(-FieldLimits::kLargestAmount);
-    field->setMaximum(FieldLimits::kLargestAmount);
-    field->setFixedWidth(110);
-    return field;
-}
 
 NumericEntry* resultField(const QString& objectName, DisplayMask mask, QWidget* parent) {
     auto* field = new NumericEntry(NumericEntry::Kind::Double, parent);
@@ -40,13 +29,6 @@ QFrame* horizontalRule(const QString& objectName, int thickness, QWidget* parent
     line->setFrameShape(QFrame::NoFrame);
     line->setFixedHeight(thickness);
     line->setStyleSheet(QStringLiteral("background-color: black;"));
-    return line;
-}
-
-QFrame* verticalRule(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
     return line;
 }
 

@@ -1,12 +1,11 @@
 #include "vehicle/ui/frmCarAll1.h"
 
 #include "calcstate/SharedCalcState.h"
-#include "common/DaySerial.h"
 #include "controls/DateEntry.h"
 #include "controls/Messages.h"
 #include "controls/NumericEntry.h"
-#include "controls/TextEntry.h"
 #include "controls/WaitCursor.h"
+#include "kit/EscapeRestore.h"
 #include "kit/RowGrid.h"
 #include "report/PrintFrame.h"
 #include "report/ReportRunner.h"
@@ -14,16 +13,13 @@
 #include "vehicle/CarAllowanceCalculation.h"
 #include "vehicle/SinglePaymentCheck.h"
 #include "vehicle/TravelDeductionPrint.h"
-#include "vehicle/VehicleDateChecks.h"
+#include "vehicle/ui/PeriodDates.h"
 #include "vehicle/ui/VehicleWindowParts.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,11 +40,6 @@ constexpr double TravelAllowanceRecord::*kInputFields[11] = {
     &TravelAllowanceRecord::repairsMaintenance, &TravelAllowanceRecord::insuranceLicence,
     &TravelAllowanceRecord::otherExpenses,      &TravelAllowanceRecord::wearAndTear,
     &TravelAllowanceRecord::leasePayments};
-/// The key the car allowance engine names each of those inputs by, in the same order.
-constexpr const char* kInputKeys[11] = {"vehicleValue",       "allowanceReceived", "closingKm",
-                                        "openingKm",          "businessKmKept",    "fuelOil",
-                                        "repairsMaintenance", "insuranceLicence",  "otherExpenses",
-                                        "wearAndTear",        "leasePayments"};
 
 constexpr std::size_t kWearAndTear = 9;    // silgEdit10
 constexpr std::size_t kLeasePayments = 10; // silgEdit11
@@ -66,30 +57,29 @@ frmCarAll1::frmCarAll1(CalculatorContext& context, QWidget* parent)
       m_endDate(TaxYear2023::standard().lastDay) {
     setEnterCalculatesEverywhere();
 
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(buildInputs(), 0, Qt::AlignTop);
-    columns->addWidget(VehicleWindowParts::verticalRule(this));
-    auto* right = new QVBoxLayout;
-    m_includeFuel = new QCheckBox(QStringLiteral("Include Fuel Costs"), this);
-    m_includeFuel->setObjectName(QStringLiteral("Check1"));
-    m_includeMaintenance = new QCheckBox(QStringLiteral("Include Maintenance Costs"), this);
-    m_includeMaintenance->setObjectName(QStringLiteral("Check2"));
+    QWidget* inputs = buildInputs();
+    // Each cost option counts at once.
+    m_includeFuel = flagBox(QStringLiteral("Include Fuel Costs"), QStringLiteral("Check1"),
+                            [this](bool ticked) {
+                                m_record.includeFuel = ticked ? 1 : 0;
+                                calculate();
+                            });
+    m_includeMaintenance = flagBox(QStringLiteral("Include Maintenance Costs"),
+                                   QStringLiteral("Check2"), [this](bool ticked) {
+                                       m_record.includeMaintenance = ticked ? 1 : 0;
+                                       calculate();
+                                   });
     auto* checks = new QHBoxLayout;
     checks->addWidget(m_includeFuel);
     checks->addWidget(m_includeMaintenance);
     checks->addStretch(1);
+    auto* right = new QVBoxLayout;
     right->addLayout(checks);
     right->addSpacing(10);
     right->addWidget(buildDeemedResults());
     right->addWidget(buildActualResults());
     right->addStretch(1);
-    columns->addLayout(right);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addSpacing(8);
-    layout->addWidget(buildButtons());
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutColumns(inputs, right, {buildButtons()}, 8);
 
     PrintFrameOptions options;
     options.nameBox = true;
@@ -99,125 +89,94 @@ frmCarAll1::frmCarAll1(CalculatorContext& context, QWidget* parent)
 
     connectInputs();
     // Tab goes down the inputs, then to the two cost options across the top of the results.
-    addToRows({m_start, m_end, m_includeFuel, m_includeMaintenance});
+    addToRows({m_includeFuel, m_includeMaintenance});
     applyRowOrder();
     loadRecord();
     applyEnabling();
     applyVisibility();
     calculate();
-
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { rememberFocus(now); });
 }
 
 QWidget* frmCarAll1::buildInputs() {
     auto* panel = new QWidget(this);
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(4);
-    RowGrid rows(*this, grid, kFieldWidth);
+    RowGrid rows(*this, panel, kFieldWidth, 4);
+    rows.tellOutOfRange(QStringLiteral("Incorrect Amount"),
+                        QStringLiteral("Please enter a whole number of less than 99 999 999 999."));
 
     // The car's description shows its limit and refuses, with a note, what would take it
     // past: nothing typed is cut off.
-    m_carName = new TextEntry(kCarNameLength, panel);
-    m_carName->setObjectName(QStringLiteral("Text1"));
-    const int nameRow = rows.takeRow();
-    grid->addWidget(plainLabel(QStringLiteral("Car :"), panel), nameRow, 0);
-    grid->addWidget(m_carName, nameRow, 1, 1, 3);
+    m_carName = static_cast<QLineEdit*>(
+        rows.add(CalculatorRow::text(QStringLiteral("Car :"), QStringLiteral("Text1"),
+                                     kCarNameLength, m_record.carName),
+                 {.field = 1, .fieldSpan = 3}));
+    const auto choices = rows.addChoice(QStringLiteral("Accurate record kept"),
+                                        {{QStringLiteral("&No"), QStringLiteral("Option3")},
+                                         {QStringLiteral("&Yes"), QStringLiteral("Option4")}},
+                                        3);
+    m_recordNotKept = choices[0];
+    m_recordKept = choices[1];
 
-    m_recordNotKept = new QRadioButton(QStringLiteral("&No"), panel);
-    m_recordNotKept->setObjectName(QStringLiteral("Option3"));
-    m_recordKept = new QRadioButton(QStringLiteral("&Yes"), panel);
-    m_recordKept->setObjectName(QStringLiteral("Option4"));
-    auto* group = new QButtonGroup(panel);
-    group->addButton(m_recordNotKept);
-    group->addButton(m_recordKept);
-    auto* options = new QHBoxLayout;
-    options->addWidget(m_recordNotKept);
-    options->addWidget(m_recordKept);
-    options->addStretch(1);
-    const int recordRow = rows.takeRow();
-    grid->addWidget(plainLabel(QStringLiteral("Accurate record kept"), panel), recordRow, 0);
-    grid->addLayout(options, recordRow, 1, 1, 3);
+    // Amounts in whole rand, the three kilometre readings without their "R".
+    using Row = CalculatorRow;
+    TravelAllowanceRecord& r = m_record;
+    rows.add({Row::wholeRand("Original value of vehicle ", "silgEdit1", r.vehicleValue)
+                  .keyed("vehicleValue"),
+              Row::wholeRand("Allowance received        ", "silgEdit2", r.allowanceReceived)
+                  .keyed("allowanceReceived"),
+              Row::wholeRand("Close km reading", "silgEdit3", r.closingKm)
+                  .withoutRand()
+                  .keyed("closingKm"),
+              Row::wholeRand("Open km reading", "silgEdit4", r.openingKm)
+                  .withoutRand()
+                  .keyed("openingKm"),
+              Row::wholeRand("Business km", "silgEdit5", r.businessKmKept)
+                  .keyed("businessKmKept")
+                  .between({}, QStringLiteral(" (if kept)"))});
+    m_ifKept = rows.labelAt(rows.lastRow(), 3);
+    // The costs count only under the actual-cost method.
+    rows.collectInto(&m_costRows);
+    rows.add({Row::wholeRand("Fuel/Oil                        ", "silgEdit6", r.fuelOil)
+                  .keyed("fuelOil"),
+              Row::wholeRand("Repairs/Miantenance     ", "silgEdit7", r.repairsMaintenance)
+                  .keyed("repairsMaintenance"),
+              Row::wholeRand("Insurance/Licence         ", "silgEdit8", r.insuranceLicence)
+                  .keyed("insuranceLicence"),
+              Row::wholeRand("Other expenses             ", "silgEdit9", r.otherExpenses)
+                  .keyed("otherExpenses"),
+              Row::wholeRand("Wear and tear               ", "silgEdit10", r.wearAndTear)
+                  .keyed("wearAndTear")
+                  .storing([this](double v) { changeCostField(kWearAndTear, v); }),
+              Row::wholeRand("Lease payments             ", "silgEdit11", r.leasePayments)
+                  .keyed("leasePayments")
+                  .storing([this](double v) { changeCostField(kLeasePayments, v); })});
+    for (std::size_t i = 0; i < 11; ++i)
+        m_inputs[i] = rows.number(QStringLiteral("silgEdit%1").arg(i + 1));
 
-    static const char* const kLabels[11] = {"Original value of vehicle ",
-                                            "Allowance received        ",
-                                            "Close km reading",
-                                            "Open km reading",
-                                            "Business km",
-                                            "Fuel/Oil                        ",
-                                            "Repairs/Miantenance     ",
-                                            "Insurance/Licence         ",
-                                            "Other expenses             ",
-                                            "Wear and tear               ",
-                                            "Lease payments             "};
-    // Amounts in whole rand, the three kilometre readings without their "R"; Tab comes to
-    // them after the car's name and record.
-    addToRows({m_carName, m_recordNotKept, m_recordKept});
-    for (std::size_t i = 0; i < 11; ++i) {
-        CalculatorRow input = CalculatorRow::wholeRand(QString::fromLatin1(kLabels[i]),
-                                                       QStringLiteral("silgEdit%1").arg(i + 1),
-                                                       m_record.*kInputFields[i])
-                                  .keyed(kInputKeys[i]);
-        if (i >= 2 && i <= 4)
-            input = std::move(input).withoutRand();
-        if (i == kWearAndTear || i == kLeasePayments) {
-            const bool wearAndTear = i == kWearAndTear;
-            input.store = [this, i, wearAndTear](double v) {
-                changeCostField(m_inputs[i], wearAndTear, v);
-            };
-        }
-        m_inputs[i] = static_cast<NumericEntry*>(rows.add(input));
-        const int at = rows.lastRow();
-        QWidget* text = grid->itemAtPosition(at, 0)->widget();
-        QLayoutItem* rand = grid->itemAtPosition(at, 1);
-        QWidget* r = rand ? rand->widget() : nullptr;
-        if (i == 4) {
-            m_ifKept = plainLabel(QStringLiteral(" (if kept)"), panel);
-            grid->addWidget(m_ifKept, at, 3);
-        }
-        if (i == 0)
-            m_valueRow = {text, r};
-        if (i >= 5)
-            m_costRows.insert(m_costRows.end(), {text, r});
-    }
-    int row = rows.nextRow();
-    m_inputs[kPeriodDays] =
-        VehicleWindowParts::wholeNumberField(QStringLiteral("silgEdit12"), panel);
+    rows.collectInto(&m_dateRows);
+    m_start = static_cast<DateEntry*>(rows.add(CalculatorRow::date(
+        QStringLiteral("Start Date"), QStringLiteral("dtCarAlStartDate"), m_startDate)));
+    m_end = static_cast<DateEntry*>(rows.add(CalculatorRow::date(
+        QStringLiteral("End Date"), QStringLiteral("dtCarAlEndDate"), m_endDate)));
+    rows.collectInto(nullptr);
 
-    m_start = VehicleWindowParts::dateField(QStringLiteral("dtCarAlStartDate"), panel);
-    m_end = VehicleWindowParts::dateField(QStringLiteral("dtCarAlEndDate"), panel);
-    QLabel* startLabel = plainLabel(QStringLiteral("Start Date"), panel);
-    QLabel* endLabel = plainLabel(QStringLiteral("End Date"), panel);
-    startLabel->setBuddy(m_start);
-    endLabel->setBuddy(m_end);
-    grid->addWidget(startLabel, row, 0);
-    grid->addWidget(m_start, row++, 2);
-    grid->addWidget(endLabel, row, 0);
-    grid->addWidget(m_end, row++, 2);
-    m_dateRows = {startLabel, endLabel};
-
-    NumericEntry* days = m_inputs[kPeriodDays];
-    days->setResultField(true);
-    m_daysCover = VehicleWindowParts::wholeNumberField(QStringLiteral("silgEdit14"), panel);
-    m_daysCover->setResultField(true);
+    // Under the actual-cost method the day count is covered by an empty field.
+    m_inputs[kPeriodDays] = static_cast<NumericEntry*>(
+        rows.add(CalculatorRow::wholeResult(QStringLiteral("Period (number of days)"),
+                                            QStringLiteral("silgEdit12"))
+                     .keptAfterRefusal()));
+    m_periodLabel = rows.labelAt(rows.lastRow(), 0);
+    m_daysCover = static_cast<NumericEntry*>(rows.addBeside(
+        CalculatorRow::wholeResult({}, QStringLiteral("silgEdit14")).keptAfterRefusal(), {}));
     m_daysCover->setText(QString());
-    m_periodLabel = plainLabel(QStringLiteral("Period (number of days)"), panel);
-    grid->addWidget(m_periodLabel, row, 0);
-    grid->addWidget(days, row, 2);
-    grid->addWidget(m_daysCover, row++, 2);
     return panel;
 }
 
 QWidget* frmCarAll1::buildDeemedResults() {
     m_deemedPanel = new QWidget(this);
     m_deemedPanel->setObjectName(QStringLiteral("deemedResults"));
-    auto* grid = new QGridLayout(m_deemedPanel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(4);
     QWidget* p = m_deemedPanel;
-
-    RowGrid rows(*this, grid, kFieldWidth);
+    RowGrid rows(*this, p, kFieldWidth, 4);
+    QGridLayout* grid = rows.grid();
     static const char* const kDistances[3] = {"Business distance", "Private distance",
                                               "Total distance"};
     for (int i = 0; i < 3; ++i)
@@ -272,14 +231,12 @@ QWidget* frmCarAll1::buildDeemedResults() {
 QWidget* frmCarAll1::buildActualResults() {
     m_actualPanel = new QWidget(this);
     m_actualPanel->setObjectName(QStringLiteral("actualResults"));
-    auto* grid = new QGridLayout(m_actualPanel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(4);
     QWidget* p = m_actualPanel;
+    RowGrid rows(*this, p, kFieldWidth, 4);
+    QGridLayout* grid = rows.grid();
     static const char* const kLabels[7] = {"Business Km's",  "Private Km's",     "Total Km's",
                                            "Total costs",    "Less private use", "Travel expenses",
                                            "Deduction claim"};
-    RowGrid rows(*this, grid, kFieldWidth);
     for (int i = 0; i < 7; ++i) {
         // Kilometres first, then amounts.
         CalculatorRow result =
@@ -302,14 +259,8 @@ QWidget* frmCarAll1::buildButtons() {
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     // Takes the focus only while Escape puts a value back; otherwise it is not seen.
-    m_escapeStop = new QLineEdit(panel);
-    m_escapeStop->setObjectName(QStringLiteral("Text2"));
-    m_escapeStop->setFrame(false);
-    m_escapeStop->setReadOnly(true);
-    m_escapeStop->setFocusPolicy(Qt::NoFocus);
-    m_escapeStop->setFixedSize(2, 2);
-    m_escapeStop->setStyleSheet(QStringLiteral("background: transparent;"));
-    row->addWidget(m_escapeStop);
+    m_escape = new EscapeRestore(this, QStringLiteral("Text2"));
+    row->addWidget(m_escape->stop());
     row->addStretch(1);
     row->addLayout(makeCommandRow({Command::Ok, Command::Calculate, Command::Print}));
     row->addStretch(1);
@@ -323,51 +274,22 @@ void frmCarAll1::printCommand() {
 }
 
 void frmCarAll1::connectInputs() {
-    connect(m_carName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_record.carName = text.toStdString(); });
-    connect(m_recordNotKept, &QRadioButton::clicked, this, [this] {
-        m_record.recordKept = 0;
-        applyVisibility();
-        applyEnabling();
-    });
-    connect(m_recordKept, &QRadioButton::clicked, this, [this] {
-        m_record.recordKept = 1;
-        applyVisibility();
-        applyEnabling();
-    });
-    connect(m_includeFuel, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_record.includeFuel = ticked ? 1 : 0;
-        calculate();
-    });
-    connect(m_includeMaintenance, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_record.includeMaintenance = ticked ? 1 : 0;
-        calculate();
-    });
+    connect(m_recordNotKept, &QRadioButton::clicked, this, [this] { chooseMethod(0); });
+    connect(m_recordKept, &QRadioButton::clicked, this, [this] { chooseMethod(1); });
+    m_period = new PeriodDates(
+        this, m_start, m_end, [this] { return m_startDate; }, [this] { return m_endDate; });
 
-    for (std::size_t i = 0; i < 11; ++i) {
-        NumericEntry* field = m_inputs[i];
-        connect(field, &NumericEntry::rangeError, this, [this, field] {
-            Messages::show(this, MessageIcon::Error, QStringLiteral("Incorrect Amount"),
-                           QStringLiteral("Please enter a whole number of less than "
-                                          "99 999 999 999."));
-            field->setFocus();
-        });
-    }
+    // Escape puts back what the car's name, the amounts and the dates held; not the day count.
+    QList<QWidget*> restored{m_carName};
+    restored.append(QList<QWidget*>(m_inputs.begin(), m_inputs.begin() + kPeriodDays));
+    restored << m_start << m_end;
+    m_escape->watch(restored);
+}
 
-    connect(m_start, &DateEntry::dateChanged, this, [this](int serial) { m_startDate = serial; });
-    connect(m_end, &DateEntry::dateChanged, this, [this](int serial) { m_endDate = serial; });
-    connect(m_start, &DateEntry::focusEntered, this, [this] { m_start->setLatest(m_endDate); });
-    connect(m_end, &DateEntry::focusEntered, this, [this] { m_end->setEarliest(m_startDate); });
-    connect(m_start, &DateEntry::invalidDate, this, &frmCarAll1::refuseStartDate);
-    connect(m_start, &DateEntry::outOfRange, this, &frmCarAll1::refuseStartDate);
-    connect(m_end, &DateEntry::invalidDate, this, &frmCarAll1::refuseEndDate);
-    connect(m_end, &DateEntry::outOfRange, this, &frmCarAll1::refuseEndDate);
-
-    m_fieldNumbers.insert(m_carName, 1);
-    for (int i = 0; i < 12; ++i)
-        m_fieldNumbers.insert(m_inputs[static_cast<std::size_t>(i)], i + 2);
-    m_fieldNumbers.insert(m_start, 14);
-    m_fieldNumbers.insert(m_end, 15);
+void frmCarAll1::chooseMethod(short recordKept) {
+    m_record.recordKept = recordKept;
+    applyVisibility();
+    applyEnabling();
 }
 
 void frmCarAll1::loadRecord() {
@@ -382,38 +304,18 @@ void frmCarAll1::loadRecord() {
     (m_record.recordKept == 1 ? m_recordKept : m_recordNotKept)->setChecked(true);
     m_includeFuel->setChecked(m_record.includeFuel != 0);
     m_includeMaintenance->setChecked(m_record.includeMaintenance != 0);
-    for (std::size_t i = 0; i < 11; ++i) {
-        const QSignalBlocker quiet(m_inputs[i]);
-        m_inputs[i]->setValue(m_record.*kInputFields[i]);
-    }
-    {
-        const QSignalBlocker quiet(m_inputs[kPeriodDays]);
-        m_inputs[kPeriodDays]->setValue(m_record.periodDays);
-    }
-    m_start->setEarliest(year.firstDay);
-    m_start->setLatest(m_endDate);
-    m_end->setEarliest(m_startDate);
-    m_end->setLatest(year.lastDay);
+    for (std::size_t i = 0; i < 11; ++i)
+        showQuietly(m_inputs[i], m_record.*kInputFields[i]);
+    showQuietly(m_inputs[kPeriodDays], m_record.periodDays);
+    m_period->bound();
     m_start->setDate(m_startDate);
     m_end->setDate(m_endDate);
 }
 
 void frmCarAll1::applyEnabling() {
     const bool kept = m_record.recordKept == 1;
-    for (std::size_t i = 0; i < 5; ++i)
-        m_inputs[i]->setEnabled(true);
-    for (QWidget* w : m_valueRow)
-        if (w)
-            w->setEnabled(true);
-    for (std::size_t i = 5; i < 11; ++i)
-        m_inputs[i]->setEnabled(kept);
-    for (QWidget* w : m_costRows)
-        if (w)
-            w->setEnabled(kept);
-    m_start->setEnabled(!kept);
-    m_end->setEnabled(!kept);
-    for (QWidget* w : m_dateRows)
-        w->setEnabled(!kept);
+    m_costRows.setEnabled(kept);
+    m_dateRows.setEnabled(!kept);
     m_periodLabel->setEnabled(!kept);
     // Under the actual-cost method the day count is covered by an empty field.
     m_daysCover->setVisible(kept);
@@ -447,10 +349,7 @@ bool frmCarAll1::calculate(bool tell) {
 
 void frmCarAll1::showResults(bool deemedSkipped) {
     const TravelAllowanceRecord& r = m_shown;
-    auto show = [](NumericEntry* field, double value) {
-        const QSignalBlocker quiet(field);
-        field->setValue(value);
-    };
+    const auto show = &CalculatorWindow::showQuietly;
     show(m_inputs[kPeriodDays], r.periodDays);
     if (r.recordKept == 1) {
         const double values[7] = {r.businessKm, r.privateKm,      r.totalKm,       r.totalCosts,
@@ -470,8 +369,9 @@ void frmCarAll1::showResults(bool deemedSkipped) {
         show(m_deemedRates[i], rates[i]);
 }
 
-void frmCarAll1::changeCostField(NumericEntry* field, bool wearAndTear, double typed) {
-    const CostFieldChange change = wearAndTear
+void frmCarAll1::changeCostField(std::size_t input, double typed) {
+    NumericEntry* field = m_inputs[input];
+    const CostFieldChange change = input == kWearAndTear
                                        ? SinglePaymentCheck::changeWearAndTear(m_record, typed)
                                        : SinglePaymentCheck::changeLeasePayments(m_record, typed);
     m_record = change.record;
@@ -479,75 +379,8 @@ void frmCarAll1::changeCostField(NumericEntry* field, bool wearAndTear, double t
         return;
     Messages::show(this, MessageIcon::Error, QString::fromStdString(change.refusal->title),
                    QString::fromStdString(change.refusal->text));
-    {
-        const QSignalBlocker quiet(field);
-        field->setValue(0);
-    }
-    field->setFocus();
-    field->selectAll();
-}
-
-void frmCarAll1::refuseStartDate() {
-    // The text is the same for every refused start date: a date not set lies outside the range.
-    const auto message = VehicleDateChecks::checkStartDate(DaySerial::kDateNotSet, m_endDate);
-    refuseDate(m_start, message->title, message->text, TaxYear2023::standard().firstDay);
-}
-
-void frmCarAll1::refuseEndDate() {
-    // The text names the start date as its field shows it.
-    const auto message = VehicleDateChecks::checkEndDate(m_startDate, DaySerial::kDateNotSet);
-    refuseDate(m_end, message->title, message->text, TaxYear2023::standard().lastDay);
-}
-
-void frmCarAll1::refuseDate(DateEntry* field, const std::string& title, const std::string& text,
-                            int defaultDate) {
-    Messages::show(this, MessageIcon::Error, QString::fromStdString(title),
-                   QString::fromStdString(text));
-    if (isVisible()) {
-        field->setFocus();
-        return;
-    }
-    // Still being set up: the window's date goes back to the year's.
-    field->setDate(defaultDate);
-}
-
-void frmCarAll1::rememberFocus(QWidget* now) {
-    if (!now || now == m_escapeStop || !isAncestorOf(now))
-        return;
-    m_focusNumber = m_fieldNumbers.value(now, 0);
-    if (m_focusNumber == 1)
-        m_focusText = m_carName->text();
-    else if (m_focusNumber >= 2 && m_focusNumber <= 13)
-        m_focusValue = m_inputs[static_cast<std::size_t>(m_focusNumber - 2)]->value();
-    else if (m_focusNumber == 14)
-        m_focusDate = m_startDate;
-    else if (m_focusNumber == 15)
-        m_focusDate = m_endDate;
-}
-
-void frmCarAll1::undoEdit() {
-    const int number = m_focusNumber;
-    if (number == 0 || number == 13)
-        return;
-    QWidget* field = m_fieldNumbers.key(number);
-    // The value goes back through the field, so the record takes it as well.
-    m_escapeStop->setFocus();
-    if (number == 1)
-        m_carName->setText(m_focusText);
-    else if (number <= 12)
-        m_inputs[static_cast<std::size_t>(number - 2)]->setValue(m_focusValue);
-    else
-        (number == 14 ? m_start : m_end)->setDate(m_focusDate);
-    field->setFocus();
-}
-
-void frmCarAll1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        undoEdit();
-        event->accept();
-        return;
-    }
-    CalculatorWindow::keyPressEvent(event);
+    showQuietly(field, 0);
+    focusToType(field);
 }
 
 void frmCarAll1::closeEvent(QCloseEvent* event) {

@@ -2,16 +2,17 @@
 
 #include "calcstate/CalculatorContext.h"
 #include "kit/CalculatorWindow.h"
+#include "kit/RowGroup.h"
 #include "vehicle/TravelAllowanceRecord.h"
 
-#include <QHash>
 #include <QString>
 
 #include <array>
-#include <vector>
 
 class DateEntry;
+class EscapeRestore;
 class NumericEntry;
+class PeriodDates;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,6 @@ public:
 protected:
     void calculateCommand() override { calculate(true); }
     void printCommand() override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -48,16 +48,13 @@ private:
     QWidget* buildButtons();
     void connectInputs();
     void loadRecord();
+    /// The record kept (1) or not (0): the other method's layout.
+    void chooseMethod(short recordKept);
     void applyEnabling();
     void applyVisibility();
     void showResults(bool deemedSkipped);
-    void changeCostField(NumericEntry* field, bool wearAndTear, double typed);
-    void refuseStartDate();
-    void refuseEndDate();
-    void refuseDate(DateEntry* field, const std::string& title, const std::string& text,
-                    int defaultDate);
-    void rememberFocus(QWidget* now);
-    void undoEdit();
+    /// Wear and tear or lease payments typed: the single-payment check on the record.
+    void changeCostField(std::size_t input, double typed);
     void print(short destination);
 
     TravelAllowanceRecord& m_record;
@@ -76,11 +73,11 @@ private:
     NumericEntry* m_daysCover = nullptr;       // silgEdit14
     DateEntry* m_start = nullptr;              // dtCarAlStartDate
     DateEntry* m_end = nullptr;                // dtCarAlEndDate
+    PeriodDates* m_period = nullptr;
     QLabel* m_ifKept = nullptr;
     QLabel* m_periodLabel = nullptr;
-    std::vector<QWidget*> m_valueRow; // "Original value of vehicle " and its "R"
-    std::vector<QWidget*> m_costRows; // the six cost labels and their "R" labels
-    std::vector<QWidget*> m_dateRows; // the date labels
+    RowGroup m_costRows; // the six costs, enabled under the actual-cost method
+    RowGroup m_dateRows; // the period's dates, enabled under the deemed-cost method
 
     QWidget* m_deemedPanel = nullptr;
     QWidget* m_actualPanel = nullptr;
@@ -90,13 +87,5 @@ private:
     std::array<NumericEntry*, 5> m_deemedRates{};     // sidbEdit1(0) to (4)
     std::array<NumericEntry*, 7> m_actualResults{};   // sidbEdit2(0) to (6)
 
-    QLineEdit* m_escapeStop = nullptr; // Text2
-
-    /// Escape: the fields by their number (1 Text1, 2-12 silgEdit1-11, 13 silgEdit12, 14 and 15
-    /// the dates), the number of the one that has the focus (0: none) and its value then.
-    QHash<QWidget*, int> m_fieldNumbers;
-    int m_focusNumber = 0;
-    QString m_focusText;
-    double m_focusValue = 0;
-    int m_focusDate = 0;
+    EscapeRestore* m_escape = nullptr; // its stop is Text2
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "calcstate/CalculatorContext.h"
+#include "common/DisplayMask.h"
 #include "kit/CalculatorWindow.h"
+#include "kit/FollowingRows.h"
 #include "vehicle/CompanyCarPass.h"
 #include "vehicle/CompanyCarRegister.h"
 
-#include <QHash>
 #include <QString>
 
 #include <initializer_list>
@@ -42,14 +43,12 @@ private:
     QWidget* buildRightColumn();
     QWidget* buildTotals();
     QWidget* buildButtons();
-    NumericEntry* inputField(const QString& objectName, double CompanyCarRecord::*target);
-    NumericEntry* resultField(const QString& objectName);
-    QLineEdit* textField(const QString& objectName, int length, std::string CompanyCarRecord::*t);
-    QCheckBox* flagBox(const QString& objectName, const QString& text, short CompanyCarRecord::*t);
+    /// A number field of the window by its name.
+    NumericEntry* number(const char* objectName) const;
+    /// A result field made by hand, declared to be emptied with the car's other results.
+    NumericEntry* resultField(const QString& objectName, DisplayMask mask, const double& source);
     void connectDates();
     void collectControls();
-    /// Makes Tab follow the rows.
-    void declareRows();
 
     CompanyCarRecord& currentCar();
     /// Runs the pass over the register and shows the current car's results.
@@ -73,6 +72,8 @@ private:
 
     /// Every control of the window enabled, Back and Forward only with two cars or more.
     void enableAll();
+    /// The labels and fields, and the buttons, enabled or not.
+    void enableEverything(bool fields, bool buttons);
     /// Only the named controls (and nothing else of the window) enabled.
     void enableOnly(std::initializer_list<QWidget*> controls);
     /// The window as designed: labels, text fields and check boxes disabled, buttons enabled.
@@ -80,20 +81,23 @@ private:
     void enableAfterRegistration();
     void enableBackAndForward();
 
-    void refuseDate(bool endDate);
     void print(short destination);
 
     CompanyCarRegister& m_cars;
     /// The per-car results of the window's last pass, from which the print takes the code 3802
     /// and payroll amounts.
     std::vector<CompanyCarResult> m_lastResults;
+    /// What the result fields show: the car on screen, its results, its days and private
+    /// distance.
+    CompanyCarRecord m_shownCar;
+    CompanyCarResult m_shown;
+    double m_days = 0;
+    double m_privateDistance = 0;
     /// An end date was refused and its field not yet left: closing is refused.
     bool m_dateError = false;
 
-    QHash<QString, NumericEntry*> m_numbers;
-    QHash<NumericEntry*, double CompanyCarRecord::*> m_inputTargets;
-    QHash<QLineEdit*, std::string CompanyCarRecord::*> m_textTargets;
-    QHash<QCheckBox*, short CompanyCarRecord::*> m_flagTargets;
+    /// The rows that write into the car on screen.
+    FollowingRows<CompanyCarRecord> m_car;
     QLineEdit* m_registration = nullptr;
     QLabel* m_registrationLabel = nullptr;
     QCheckBox* m_sarsTable = nullptr;

@@ -137,6 +137,13 @@ TEST_F(CarAllowanceWindow, EscapePutsBackTheValueTheFieldHadWhenEntered) {
     EXPECT_EQ(valueOf(w, "silgEdit1"), 150000);
     EXPECT_EQ(state.travel.vehicleValue, 150000);
     EXPECT_EQ(QApplication::focusWidget(), number(w, "silgEdit1"));
+
+    // A date accepted in the field goes back to the one it held.
+    type(w, "dtCarAlEndDate", "30/06/2022");
+    ASSERT_TRUE(date(w, "dtCarAlEndDate")->commitText());
+    QTest::keyClick(date(w, "dtCarAlEndDate"), Qt::Key_Escape);
+    EXPECT_EQ(date(w, "dtCarAlEndDate")->text(), "28/02/2023");
+    EXPECT_EQ(QApplication::focusWidget(), date(w, "dtCarAlEndDate"));
 }
 
 TEST_F(CarAllowanceWindow, AnEndDateBeforeTheStartIsRefusedNamingTheStart) {

@@ -1,0 +1,53 @@
+#include "vehicle/ui/PeriodDates.h"
+
+#include "common/DaySerial.h"
+#include "controls/DateEntry.h"
+#include "controls/Messages.h"
+#include "taxcore/TaxYear2023.h"
+#include "vehicle/VehicleDateChecks.h"
+
+#include <QWidget>
+
+#include <utility>
+
+PeriodDates::PeriodDates(QWidget* window, DateEntry* start, DateEntry* end,
+                         std::function<int()> startDate, std::function<int()> endDate)
+    : QObject(window), m_window(window), m_start(start), m_end(end),
+      m_startDate(std::move(startDate)), m_endDate(std::move(endDate)) {
+    const TaxYear2023& year = TaxYear2023::standard();
+    m_start->setEarliest(year.firstDay);
+    m_end->setLatest(year.lastDay);
+    connect(m_start, &DateEntry::focusEntered, this, [this] { m_start->setLatest(m_endDate()); });
+    connect(m_end, &DateEntry::focusEntered, this, [this] { m_end->setEarliest(m_startDate()); });
+    connect(m_start, &DateEntry::invalidDate, this, [this] { refuse(false); });
+    connect(m_start, &DateEntry::outOfRange, this, [this] { refuse(false); });
+    connect(m_end, &DateEntry::invalidDate, this, [this] { refuse(true); });
+    connect(m_end, &DateEntry::outOfRange, this, [this] { refuse(true); });
+}
+
+void PeriodDates::bound() const {
+    const TaxYear2023& year = TaxYear2023::standard();
+    m_start->setEarliest(year.firstDay);
+    m_start->setLatest(m_endDate());
+    m_end->setEarliest(m_startDate());
+    m_end->setLatest(year.lastDay);
+}
+
+void PeriodDates::refuse(bool endDate) {
+    const TaxYear2023& year = TaxYear2023::standard();
+    // A date that is not set lies outside every range: the message for any refused date. The
+    // end date's names the start date as its field shows it.
+    const std::optional<Refusal> message =
+        endDate ? VehicleDateChecks::checkEndDate(m_startDate(), DaySerial::kDateNotSet)
+                : VehicleDateChecks::checkStartDate(DaySerial::kDateNotSet, m_endDate());
+    emit refused(endDate);
+    Messages::show(m_window, MessageIcon::Error, QString::fromStdString(message->title),
+                   QString::fromStdString(message->text));
+    DateEntry* field = endDate ? m_end : m_start;
+    if (m_window->isVisible()) {
+        field->setFocus();
+        return;
+    }
+    // Still being set up: the date goes back to the year's.
+    field->setDate(endDate ? year.lastDay : year.firstDay);
+}
