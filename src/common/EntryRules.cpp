@@ -21,4 +21,17 @@ std::string ageOutOfRange() {
            " years.";
 }
 
+std::optional<Refusal> ageRefusal(double age) {
+    if (isAge(age))
+        return std::nullopt;
+    return Refusal{kIncorrectAge, ageOutOfRange(), "age"};
+}
+
+std::optional<Refusal> negativeAmountRefusal(const std::vector<LabelledAmount>& amounts) {
+    for (const LabelledAmount& amount : amounts)
+        if (!isAmount(amount.value))
+            return Refusal{kIncorrectAmount, negativeAmount(amount.label), amount.field};
+    return std::nullopt;
+}
+
 } // namespace EntryRules

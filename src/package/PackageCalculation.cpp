@@ -97,18 +97,10 @@ namespace {
 
 /// The first input, from the top of the window, that is no figure of a package.
 std::optional<Refusal> entryRefusal(const PackageInput& in) {
-    const auto refused = [](std::string title, std::string text, std::string field) {
-        return Refusal{std::move(title), std::move(text), std::move(field), Refusal::Icon::Error};
-    };
-    if (!EntryRules::isAge(in.age))
-        return refused(EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age");
-    struct Amount {
-        double value;
-        std::string label;
-        std::string field;
-    };
+    if (auto refused = EntryRules::ageRefusal(in.age))
+        return refused;
     const bool grossUp = in.direction == PackageDirection::GrossUp;
-    std::vector<Amount> amounts = {
+    std::vector<EntryRules::LabelledAmount> amounts = {
         {in.requiredNetOrPackage, grossUp ? "Net salary required" : "Total package",
          "requiredNetOrPackage"},
         {in.carValue, "Company car value", "carValue"},
@@ -124,11 +116,7 @@ std::optional<Refusal> entryRefusal(const PackageInput& in) {
     for (std::size_t i = 0; i < in.otherExpenses.size(); ++i)
         amounts.push_back(
             {in.otherExpenses[i].amount, "Other expenses", PackageInput::otherExpenseKey(i)});
-    for (const Amount& amount : amounts)
-        if (!EntryRules::isAmount(amount.value))
-            return refused(EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
-                           amount.field);
-    return std::nullopt;
+    return EntryRules::negativeAmountRefusal(amounts);
 }
 
 } // namespace

@@ -3,14 +3,9 @@
 #include "common/EntryRules.h"
 
 std::optional<Refusal> checkPayItems(const PayItems& pay, const char* travelAllowanceLabel) {
-    if (!EntryRules::isAge(pay.age))
-        return Refusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age"};
-    struct Amount {
-        double value;
-        const char* label;
-        const char* field;
-    };
-    const Amount amounts[] = {
+    if (auto refused = EntryRules::ageRefusal(pay.age))
+        return refused;
+    return EntryRules::negativeAmountRefusal({
         {pay.salary, "Salary/remuneration", "salary"},
         {pay.employerMedical, "Employer's med aid contrib.", "employerMedical"},
         {pay.employeeMedical, "Employee's med aid contrib.", "employeeMedical"},
@@ -19,10 +14,5 @@ std::optional<Refusal> checkPayItems(const PayItems& pay, const char* travelAllo
         {pay.commissions, "Commissions", "commissions"},
         {pay.bonus, "Bonus", "bonus"},
         {pay.travelAllowance, travelAllowanceLabel, "travelAllowance"},
-    };
-    for (const Amount& amount : amounts)
-        if (!EntryRules::isAmount(amount.value))
-            return Refusal{EntryRules::kIncorrectAmount, EntryRules::negativeAmount(amount.label),
-                           amount.field};
-    return std::nullopt;
+    });
 }

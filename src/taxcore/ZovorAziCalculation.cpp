@@ -35,9 +35,7 @@ std::optional<Refusal> ZovorAziRefusal(double taxableIncome, int age) {
     if (!EntryRules::isAmount(taxableIncome))
         return Refusal{kIncorrectTaxableIncome, EntryRules::negativeAmount("Taxable Income"),
                        "taxableIncome"};
-    if (!EntryRules::isAge(age))
-        return Refusal{EntryRules::kIncorrectAge, EntryRules::ageOutOfRange(), "age"};
-    return std::nullopt;
+    return EntryRules::ageRefusal(age);
 }
 
 ZovorAziResult ZovorAziCalculation(double taxableIncome, short age, Working* working,
