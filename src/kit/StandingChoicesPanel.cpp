@@ -1,6 +1,7 @@
 #include "kit/StandingChoicesPanel.h"
 
 #include "controls/NumericEntry.h"
+#include "taxcore/SettingsStore.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -167,6 +168,30 @@ std::vector<StandingChoicesPanel::Change> StandingChoicesPanel::changes() const 
     return changed;
 }
 
+StandingChoicesPanel::Saved StandingChoicesPanel::saveChanges(const std::string& settingsDatabase) {
+    // The limit is saved as its field reads, and the window works with what was saved.
+    for (const ShownNumber& number : m_numbers)
+        if (number.field == "UIFLimit" && *number.value != number.shown)
+            *number.value = std::clamp(number.entry->textValue(), number.entry->minimum(),
+                                       number.entry->maximum());
+    SettingsFields fields;
+    Saved saved;
+    for (const Change& change : changes()) {
+        const SettingValue value = StandingChoices2023::isBoolean(change.field)
+                                       ? SettingValue(change.value != 0)
+                                       : SettingValue(change.value);
+        fields.push_back(
+            {QString::fromLatin1(change.field.data(), qsizetype(change.field.size())), value});
+        saved.choices.push_back({change.field, value});
+    }
+    saved.error = SettingsStore(QString::fromStdString(settingsDatabase)).save(fields);
+    if (saved.error.isEmpty())
+        showValues();
+    else
+        saved.choices.clear();
+    return saved;
+}
+
 bool StandingChoicesPanel::takeSaved(std::string_view field, double value) {
     for (ShownNumber& number : m_numbers) {
         if (number.field != field)
@@ -210,9 +235,4 @@ NumericEntry* StandingChoicesPanel::numberField(const char* name) const {
         return number.entry->objectName() == QLatin1String(name);
     });
     return found == m_numbers.end() ? nullptr : found->entry;
-}
-
-double StandingChoicesPanel::asTyped(const char* name) const {
-    const NumericEntry* field = numberField(name);
-    return std::clamp(field->textValue(), field->minimum(), field->maximum());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcstate/SavedChoice.h"
 #include "common/DisplayMask.h"
 #include "kit/CheckPanel.h"
 
@@ -90,6 +91,18 @@ public:
     /// The choices whose window value differs from what the panel last showed: the user's
     /// changes since the window's values were last shown or saved.
     std::vector<Change> changes() const;
+
+    /// What O&K saved: the choices written (for the other open windows), or why nothing was.
+    struct Saved {
+        std::vector<SavedChoice> choices;
+        QString error; ///< empty when the record was written
+    };
+    /// O&K: writes only the choices the user changed to the `Setup` record of the settings
+    /// database, so a value this panel did not show (one another window saved meanwhile) is
+    /// never overwritten with an older one. The UIF limit is saved as its field reads, and the
+    /// window takes that value; a yes-or-no choice is saved as yes or no. On success the saved
+    /// values become the values the panel showed.
+    Saved saveChanges(const std::string& settingsDatabase);
     /// A value another window saved in the `Setup` field: the window's value and the panel
     /// take it, unless the user has changed that choice here (the change stands and is saved
     /// over it on O&K). False when the panel edits no such field.
@@ -101,8 +114,6 @@ public:
 
     /// A number field by its name (null when the panel has none).
     NumericEntry* numberField(const char* name) const;
-    /// A number field's value as its text reads, kept within the field's limits.
-    double asTyped(const char* name) const;
 
 signals:
     void confirmed();

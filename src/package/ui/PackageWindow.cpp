@@ -374,37 +374,16 @@ void PackageWindow::showSetupPanel() {
 
 void PackageWindow::confirmSetup() {
     applyFundRule();
-    // Only the choices the user changed are written: a value this panel did not show (one
-    // another window saved meanwhile) is never overwritten with an older one.
-    std::vector<StandingChoicesPanel::Change> changes = m_setupPanel->changes();
-    SettingsFields fields;
-    std::vector<SavedChoice> saved;
-    for (StandingChoicesPanel::Change& change : changes) {
-        // The limit is saved as its field reads, and the window works with what was saved.
-        if (change.field == "UIFLimit") {
-            change.value = m_setupPanel->asTyped("numUIFLimit");
-            m_choices.uifLimit = change.value;
-        }
-        const SettingValue value = StandingChoices2023::isBoolean(change.field)
-                                       ? SettingValue(change.value != 0)
-                                       : SettingValue(change.value);
-        fields.push_back(
-            {QString::fromLatin1(change.field.data(), qsizetype(change.field.size())), value});
-        saved.push_back({change.field, value});
-    }
-    const SettingsStore store(QString::fromStdString(m_context.state.paths.settingsDatabase));
-    const QString error = store.save(fields);
+    const StandingChoicesPanel::Saved saved =
+        m_setupPanel->saveChanges(m_context.state.paths.settingsDatabase);
     m_setupPanel->hide();
     setButtonsEnabled(true, true, true, true);
-    if (error.isEmpty()) {
-        m_setupPanel->showValues();
-        if (!saved.empty())
-            m_context.state.standingChoices.announce(saved, m_listener);
-    } else {
+    if (!saved.error.isEmpty())
         // A save that failed changed nothing on disk; the window keeps working with its values,
         // which stay changes to save on the next O&K.
-        Messages::show(this, MessageIcon::Error, QStringLiteral("Settings"), error);
-    }
+        Messages::show(this, MessageIcon::Error, QStringLiteral("Settings"), saved.error);
+    else if (!saved.choices.empty())
+        m_context.state.standingChoices.announce(saved.choices, m_listener);
     calculate();
     commandButton(Command::Calculate)->setFocus();
 }
