@@ -41,7 +41,7 @@ void writeLoan(Working& w, const LoanBusterResult& r, double principal, double p
 /// saving.
 void writeWithExtra(Working& w, const LoanBusterResult& r, const LoanBusterInput& input,
                     double searched, const PeriodSearchResult& found) {
-    w.add("extraPayment", {"Extra payment a month"}, input.extraPayment, U::Rand);
+    w.add("extraPaymentGiven", {"Extra payment a month, as given"}, input.extraPayment, U::Rand);
     LoanWorking::periodSearch(w, input.principal, input.rate, searched, found);
     const LoanWithExtraPayments& extra = r.withExtra;
     if (r.extraPayment == 0) {
@@ -49,6 +49,9 @@ void writeWithExtra(Working& w, const LoanBusterResult& r, const LoanBusterInput
               U::Rand);
         return;
     }
+    // The extra payment shown: what the repayment that repays in whole months adds to the loan's.
+    w.add("extraPayment", {"Extra payment a month: the repayment found less the loan's repayment"},
+          r.extraPayment, U::Rand, R::Difference, {"solvedRepayment", "repayment"});
     w.add("newTotalRepayments", {"New total repayments: new repayment x new period"},
           extra.newRepayment * extra.newPeriod, U::Rand, R::Product,
           {"solvedRepayment", "solvedPeriod"});

@@ -94,6 +94,23 @@ TEST(LoanBusterWorking, EveryLineComesOutAgainAndTheLastIsTheSaving) {
     }
 }
 
+// The extra payment the window shows is the search's: the repayment that repays the loan in
+// whole months less the loan's own repayment, beside the extra payment as given.
+TEST(LoanBusterWorking, TheExtraPaymentLineShowsTheExtraPaymentTheWindowShows) {
+    LoanBusterInput input;
+    input.principal = 500000;
+    input.rate = 11.5f;
+    input.period = 240;
+    input.extraPayment = 500;
+    Working working;
+    const LoanBusterResult r = calculateLoanBuster(input, &working);
+    ASSERT_NE(working.find("extraPayment"), nullptr) << WorkingListing(working);
+    ASSERT_NE(working.find("extraPaymentGiven"), nullptr) << WorkingListing(working);
+    EXPECT_NE(r.extraPayment, 500) << "the search's whole months move the extra payment";
+    EXPECT_EQ(working.find("extraPayment")->value, r.extraPayment);
+    EXPECT_EQ(working.find("extraPaymentGiven")->value, 500);
+}
+
 TEST(LoanComparisonWorking, EachTermHasItsLinesAndTheLastIsThirtyYearsInterest) {
     Working working;
     const LoanComparison c = compareLoanTerms(750000, 9.75f, &working);
