@@ -204,7 +204,7 @@ void PackageWorking::fundLimit(const std::vector<std::string_view>& remuneration
             U::Rand, R::Sum, {"employerFund", "employeeFund"});
     m_w.add("fundRate", {"Share of the remuneration allowed"}, m_year.retirementFundRate * kPercent,
             U::Percent);
-    m_w.add("fundLimit", {"Fund limit: 27.5 % of the remuneration"},
+    m_w.add("fundLimit", {"Fund limit: the share allowed of the remuneration"},
             m_year.retirementFundRate * remuneration, U::Rand, R::Product,
             {"fundRemuneration", "fundRate"});
     m_w.add("fundCap", {"Fund cap of the period"}, m_b.fundCap, U::Rand);

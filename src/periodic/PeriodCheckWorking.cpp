@@ -69,12 +69,13 @@ void fundDeduction(Working& w, const PayrollRules& rules, PayPeriod period, cons
     w.add("fundRate", {"Share of the remuneration allowed", "Toegelate deel van die besoldiging"},
           year.retirementFundRate * 100, U::Percent);
     w.add("fundLimit",
-          {"Fund limit: 27.5 % of the remuneration", "Fondsgrens: 27.5 % van die besoldiging"},
+          {"Fund limit: the share allowed of the remuneration",
+           "Fondsgrens: die toegelate deel van die besoldiging"},
           year.retirementFundRate * remuneration, U::Rand, R::Product,
           {"fundRemuneration", "fundRate"});
     w.add("fundCap",
-          {"Fund cap of the period (350 000 a year)",
-           "Fondsplafon van die tydperk (350 000 per jaar)"},
+          {"Fund cap of the period: the year's cap for the period",
+           "Fondsplafon van die tydperk: die jaar se plafon vir die tydperk"},
           rules.FundDeductionCap(period), U::Rand);
     w.add("allowableFundDeduction",
           {"Allowable fund deduction: the smallest of the three",

@@ -56,7 +56,7 @@ void writeCar(Working& w, int number, const CompanyCarRecord& car, const Company
           R::Product, {"price", "rate"});
     c.add("yearValue", "A year's value", yearValue, U::Rand, R::Product,
           {"monthlyValue", "/monthsPerYear"});
-    c.add("dayValue", "A day's value: a year's value over 366 days",
+    c.add("dayValue", "A day's value: a year's value over the days a year's value is spread over",
           yearValue / year.companyCarInclusionDays, U::Rand, R::Quotient,
           {"yearValue", "/inclusionDays"});
     const double ofDays = yearValue / year.companyCarInclusionDays * res.CCMonths;
